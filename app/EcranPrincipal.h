@@ -1,0 +1,73 @@
+#pragma once
+
+#include "banks/Sauvegardes.h"
+#include "devices/Dispositifs.h"
+#include "exercises/flow/ExerciceAVenir.h"
+#include "exercises/level1/Exercice11.h"
+#include "exercises/level1/Exercice13.h"
+#include "exercises/level1/Exercice14.h"
+#include "ui/MenuPrincipal.h"
+
+namespace pof {
+
+/// The whole app. It owns all state, in members that live as long as it does, and moves between screens.
+/// Building it is the start-up (screen 1); the main menu comes one tick later.
+class EcranPrincipal {
+public:
+    /// The layout is made for the stage's size, once.
+    EcranPrincipal(Stage& stage, const Ports& ports, std::uint64_t graine);
+    EcranPrincipal(const EcranPrincipal&) = delete;
+    EcranPrincipal& operator=(const EcranPrincipal&) = delete;
+
+    int ecran() const { return ecranCourant; }
+    /// The last exercise entered; 0 before the first.
+    int numExo() const { return dernierExo; }
+
+private:
+    void goEcran(int ecran);
+    void ouvreExercice(Exercice& exercice);
+
+    Ports ports;
+    int ecranCourant = ecranDemarrage;
+    int dernierExo = 0;
+
+    const Assets assets;
+    Sons sons{ports.audio};
+    Hasard hasard;
+    const Plateau plateau;
+    Sauvegardes sauvegardes{ports.stores};
+
+    Cadre cadre{plateau, [this](int ecran) { goEcran(ecran); }};
+    Dialogues dialogues{plateau};
+    Score score{plateau};
+    MenuPrincipal menuPrincipal{plateau, ports.system, {.goEcran = [this](int ecran) { goEcran(ecran); }}};
+
+    Dispositifs dispositifs{plateau};
+
+    const Contexte contexte{plateau, cadre, dialogues, score};
+    Exercice11 exercice11{contexte, ports.files};
+    ExerciceAVenir exercice12{contexte, 12};
+    Exercice13 exercice13{contexte, ports.files};
+    Exercice14 exercice14{contexte, ports.files};
+    ExerciceAVenir exercice15{contexte, 15};
+
+    ExerciceAVenir exercice21{contexte, 21};
+    ExerciceAVenir exercice22{contexte, 22};
+    ExerciceAVenir exercice23{contexte, 23, 2};
+    ExerciceAVenir exercice24{contexte, 24};
+    ExerciceAVenir exercice25{contexte, 25};
+
+    ExerciceAVenir exercice31{contexte, 31};
+    ExerciceAVenir exercice32{contexte, 32, 3};
+    ExerciceAVenir exercice33{contexte, 33, 3};
+    ExerciceAVenir exercice34{contexte, 34};
+    ExerciceAVenir exercice35{contexte, 35};
+
+    const std::array<Exercice*, 15> exercices{
+        &exercice11, &exercice12, &exercice13, &exercice14, &exercice15, //
+        &exercice21, &exercice22, &exercice23, &exercice24, &exercice25, //
+        &exercice31, &exercice32, &exercice33, &exercice34, &exercice35,
+    };
+};
+
+} // namespace pof

@@ -1,0 +1,34 @@
+#include "assets/Assets.h"
+
+#include "assets/Families.h"
+#include "scene/Stage.h"
+
+#include <stdexcept>
+
+namespace pof {
+
+Assets::Assets() {
+    addAccueil(*this);
+    addMenusExo(*this);
+    addScore(*this);
+    addDialogues(*this);
+
+    addExo11(*this);
+    addExo13Et14(*this);
+}
+
+void Assets::add(const std::string& name, Piece::Builder builder) {
+    if (!builders.emplace(name, std::move(builder)).second)
+        throw std::logic_error("two assets are named " + name);
+}
+
+PieceRef Assets::create(Stage& stage, const std::string& name) const {
+    const auto builder = builders.find(name);
+    if (builder == builders.end())
+        throw std::logic_error("no asset is named " + name);
+    PieceRef piece = stage.newPiece(name);
+    builder->second(piece);
+    return piece;
+}
+
+} // namespace pof

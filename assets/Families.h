@@ -1,0 +1,18 @@
+#pragma once
+
+#include "assets/Assets.h"
+
+// Each function registers one family of assets, and is defined in the file named after the family.
+namespace pof {
+
+// screens/
+void addAccueil(Assets& assets);
+void addMenusExo(Assets& assets);
+void addScore(Assets& assets);
+void addDialogues(Assets& assets);
+
+// exercises/
+void addExo11(Assets& assets);
+void addExo13Et14(Assets& assets);
+
+} // namespace pof

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "assets/kit/Icons.h"
+#include "assets/kit/Theme.h"
+#include "common/Nombres.h"
+#include "scene/TextField.h"
+
+// The few things that every picture is made of. Those that return a piece add it as a named child,
+// centred on its own origin; the others only draw.
+namespace pof::kit {
+
+/// A card with round corners and a soft shadow.
+void panel(Piece& piece, const Rect& rect, Color color = blanc, double radius = 24);
+/// A deep ink board, for what is drawn in white or tinted in the palette's colours.
+void board(Piece& piece, const Rect& rect, double radius = 20);
+/// A flat rounded area inside a card.
+void well(Piece& piece, const Rect& rect, Color color = theme::mist, double radius = 16);
+/// Text that no code changes.
+TextField& label(Piece& piece, std::string text, const Rect& area, const TextStyle& style);
+
+/// The body of something to press, with its darker lower edge. Returns its upper face.
+Rect keycap(Piece& piece, const Rect& rect, Color color, double radius = 18);
+/// A keycap with a word, an icon, or both.
+void buttonFace(Piece& piece, const Rect& rect, Color color, const std::string& text, Icon icon = Icon::None);
+Piece& button(Piece& parent, std::string name, const Rect& rect, Color color, const std::string& text,
+              Icon icon = Icon::None);
+/// The main action of a question.
+Piece& validateButton(Piece& parent, std::string name, const Rect& rect);
+
+/// A line to tick, with its origin at the centre of its little square `fond`. The tick `coche` is hidden,
+/// and the label `val` is empty. The label takes the square's tints, so the box belongs on a `board`.
+Piece& tickBox(Piece& parent, std::string name, Point position, Size size, double fontSize = 22);
+
+/// A numerator above a denominator. Returns its width.
+double fraction(Piece& piece, const std::string& numerator, const std::string& denominator, Point centre,
+                const TextStyle& style);
+
+Path starOutline(Point centre, double radius);
+/// A row of grey stars, each under a gold one named `s1`, `s2`... whose natural size is `size`.
+Piece& stars(Piece& parent, std::string name, Point centre, int count, double size, double pitch);
+
+/// A green disc with a tick, or a red one with a cross.
+void verdictBadge(Piece& piece, Point centre, double diameter, bool right);
+/// The card of a correction, with its badge on the left and the hint to go on.
+/// Returns the area left for its text.
+Rect correctionCard(Piece& piece, const Rect& rect, bool right, double hintSize = 18);
+/// The whole card of a right answer.
+void bravoCard(Piece& piece, const Rect& rect, double hintSize = 18);
+/// "Touche l'écran pour continuer."
+void tapHint(Piece& piece, const Rect& area, double size = 18);
+
+} // namespace pof::kit

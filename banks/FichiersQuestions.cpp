@@ -1,0 +1,33 @@
+#include "banks/FichiersQuestions.h"
+
+namespace pof {
+namespace {
+
+/// Takes the first sentence out of a text, with its full stop and the blank after it.
+std::string prendPhrase(std::string& texte) {
+    const std::size_t point = texte.find('.');
+    const std::size_t longueur = point == std::string::npos ? texte.size() : point + 1;
+    std::string phrase = texte.substr(0, longueur);
+    texte.erase(0, longueur);
+    if (texte.starts_with(' '))
+        texte.erase(0, 1);
+    return phrase;
+}
+
+} // namespace
+
+std::optional<QuestionHasard> QuestionHasard::lire(const QuestionFiles::Row& ligne) {
+    if (ligne.size() < 3 || ligne[0].empty() || (ligne[1] != "true" && ligne[1] != "false"))
+        return std::nullopt;
+    return QuestionHasard{ligne[0], ligne[1] == "true", ligne[2]};
+}
+
+std::optional<QuestionDegre> QuestionDegre::lire(const QuestionFiles::Row& ligne) {
+    if (ligne.size() < 2 || ligne[0].empty() || ligne[1].size() != 1 || ligne[1] < "0" || ligne[1] > "4")
+        return std::nullopt;
+    std::string texte = ligne[0];
+    return QuestionDegre{prendPhrase(texte), prendPhrase(texte),
+                         static_cast<ZoneProba>(ligne[1][0] - '0' + 1)};
+}
+
+} // namespace pof

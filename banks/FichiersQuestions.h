@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/Ports.h"
+#include "common/ZoneProba.h"
+
+// The rows of the question files. Each record names its file and reads itself from a row.
+namespace pof {
+
+/// Exercise 11: is the situation a random experiment?
+struct QuestionHasard {
+    static constexpr auto fichier = "/data/CM1/exercice11.xml";
+    static std::optional<QuestionHasard> lire(const QuestionFiles::Row& ligne);
+
+    std::string question;
+    bool reponse = false;
+    std::string explication;
+};
+
+/// Exercises 13 and 14: how likely is the event?
+struct QuestionDegre {
+    static constexpr auto fichier = "/data/CM1/exercice13.xml";
+    static std::optional<QuestionDegre> lire(const QuestionFiles::Row& ligne);
+
+    std::string situation;
+    std::string evenement;
+    ZoneProba reponse = ZoneProba::Impossible;
+};
+
+/// The rows of a file that can be played, in file order; none if the file cannot be read.
+template <class Question>
+std::vector<Question> lireQuestions(QuestionFiles& fichiers) {
+    std::vector<Question> questions;
+    if (const auto lignes = fichiers.read(Question::fichier))
+        for (const QuestionFiles::Row& ligne : *lignes)
+            if (auto question = Question::lire(ligne))
+                questions.push_back(std::move(*question));
+    return questions;
+}
+
+} // namespace pof

@@ -1,0 +1,7 @@
+#include "devices/Dispositifs.h"
+
+namespace pof {
+
+Dispositifs::Dispositifs(const Plateau&) {}
+
+} // namespace pof

@@ -1,0 +1,145 @@
+#include "banks/FichiersQuestions.h"
+#include "tests/support/Played.h"
+
+#include <set>
+
+namespace pof::test {
+namespace {
+
+class Exercice11 : public Played {
+protected:
+    QuestionHasard shownQuestion() {
+        for (const QuestionHasard& row : lireQuestions<QuestionHasard>(files()))
+            if (row.question == text("Exo11/val"))
+                return row;
+        throw std::runtime_error("the question is not in the file");
+    }
+    std::string button(bool right) { return shownQuestion().reponse == right ? "Bt11Oui" : "Bt11Non"; }
+    void play(std::initializer_list<bool> answers) {
+        for (const bool right : answers) {
+            tap(button(right));
+            tapAnywhere();
+        }
+    }
+};
+using Exercice11Tour = Exercice11;
+// The flow of every series, tested once, on this exercise.
+using Serie = Exercice11;
+
+TEST_F(Exercice11Tour, RightWrongAndTheEndScreen) {
+    start(11);
+    snapshot("11-1-question");
+    tap(button(true));
+    EXPECT_EQ(sounds.back(), "Juste");
+    EXPECT_EQ(piece(button(true)).frame(), 2);
+    snapshot("11-2-juste");
+    tapAnywhere();
+
+    tap(button(false));
+    EXPECT_EQ(sounds.back(), "Faux");
+    EXPECT_EQ(piece(button(false)).frame(), 3);
+    EXPECT_FALSE(sees(button(true)));
+    EXPECT_TRUE(reads(shownQuestion().explication));
+    snapshot("11-3-faux");
+    tapAnywhere();
+
+    play({true});
+    EXPECT_EQ(text("scores/val"), "67%");
+    EXPECT_DOUBLE_EQ(piece("barre").width(), 100.5);
+    tap("ClipExit/bt");
+    snapshot("11-4-quitter");
+    tap("btContinuer");
+
+    play({true, true});
+    EXPECT_EQ(text("scoreT"), "80 %");
+    EXPECT_TRUE(sees("fiveStars/s4"));
+    EXPECT_FALSE(sees("fiveStars/s5"));
+    EXPECT_TRUE(sees("confettis"));
+    snapshot("11-5-feu-d-artifice");
+    wait(8s);
+    EXPECT_THAT(onStage(), ElementsAre("FondMenu", "Titre11", "FinExo"));
+    snapshot("11-6-fin");
+    tap("FinExo/btQuitter");
+    EXPECT_TRUE(atHome());
+}
+
+TEST_F(Exercice11Tour, MissingFile) {
+    std::filesystem::remove_all(folder() / "data");
+    start(11);
+    snapshot("11-7-fichier-illisible");
+    tap("btOK");
+    EXPECT_TRUE(atHome());
+}
+
+TEST_F(Exercice11, EveryRowFitsItsPanels) {
+    start(11);
+    tap(button(false));
+    for (const QuestionHasard& row : lireQuestions<QuestionHasard>(files())) {
+        piece("Exo11").field("val").setText(row.question);
+        piece("Correc11").field("val").setText(row.explication);
+        expectGoodLayout(row.question);
+    }
+}
+
+TEST_F(Exercice11, ButtonGrowsUnderTheMouseAndAlwaysComesBack) {
+    start(11);
+    const double rest = piece("Bt11Oui").width();
+    for (const Seconds stay : {0.02s, 0.02s, 0.5s}) {
+        stage().pointer.move(centre("Bt11Oui"));
+        wait(stay);
+        EXPECT_GT(piece("Bt11Oui").width(), rest);
+        stage().pointer.move({1, 1});
+        settle();
+        EXPECT_NEAR(piece("Bt11Oui").width(), rest, 1e-6);
+    }
+}
+
+TEST_F(Serie, TenDifferentQuestionsThenRedoOffersFiveAgain) {
+    start(11, 10);
+    std::set<std::string> asked;
+    for (int question = 1; question <= 10; ++question) {
+        EXPECT_EQ(text("Infos11/val1") + text("Infos11/val2"), deuxChiffres(question) + "/10");
+        asked.insert(text("Exo11/val"));
+        play({false});
+    }
+    EXPECT_EQ(asked.size(), 10U);
+    EXPECT_EQ(sounds.back(), "End");
+    EXPECT_EQ(text("scoreT"), "0 %");
+    EXPECT_FALSE(sees("fiveStars/s1"));
+    EXPECT_FALSE(sees("confettis"));
+
+    tap("btRefaire");
+    tap("Menu11/btValider");
+    EXPECT_EQ(text("Infos11/val1") + text("Infos11/val2") + text("scores/val"), "01/05");
+    quitAndConfirm();
+    EXPECT_TRUE(atHome());
+}
+
+TEST_F(Serie, TapMovesOnOnceAndOnlyWhenTheCorrectionIsInPlace) {
+    start(11);
+    touch(button(true));
+    EXPECT_FALSE(canTouch(button(false)));
+    wait(1s);
+    tapAnywhere();
+    EXPECT_EQ(text("Infos11/val1"), "01");
+
+    tapAt(centre("ClipExit/bt"));
+    tapAnywhere();
+    EXPECT_EQ(find("ConfirmQuit"), nullptr);
+    EXPECT_EQ(text("Infos11/val1"), "02");
+}
+
+TEST_F(Serie, QuitConfirmedWhileEverythingIsStillComingIn) {
+    open(11);
+    touch("btValider");
+    wait(0.55s);
+    touch("ClipExit/bt");
+    wait(0.15s);
+    EXPECT_FALSE(canTouch("ClipExit/bt"));
+    tap("ConfirmQuit/btQuitter");
+    EXPECT_THAT(sounds, Not(Contains("Warning")));
+    EXPECT_TRUE(atHome());
+}
+
+} // namespace
+} // namespace pof::test

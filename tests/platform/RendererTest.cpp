@@ -1,0 +1,59 @@
+#include "platform/Renderer.h"
+
+#include "tests/support/BareStage.h"
+#include "tests/support/Played.h"
+
+namespace pof::test {
+namespace {
+
+using Rendering = BareStage;
+
+TEST_F(Rendering, PaintsTintOpacityMaskAndGlow) {
+    square("ground", {200, 150}, 400).setTint(blanc);
+    square("tinted", {60, 60}).setTint(rouge);
+    square("faded", {200, 60}).setAlpha(0.5);
+    Piece& masked = square("masked", {340, 60});
+    masked.setMask(masked.add().setBox({0, -50, 50, 100}));
+    square("glowing", {200, 220}, 60).setShadow({.color = 0x00FF00, .blur = 30});
+
+    const QImage image = Renderer(stage).toImage();
+    EXPECT_EQ(image.pixelColor(60, 60), QColor(rouge.rgb));
+    EXPECT_NEAR(image.pixelColor(200, 60).red(), 128, 2);
+    EXPECT_EQ(image.pixelColor(320, 60), Qt::white);
+    EXPECT_EQ(image.pixelColor(360, 60), Qt::blue);
+    EXPECT_EQ(image.pixelColor(235, 220).green(), 255);
+    EXPECT_LT(image.pixelColor(235, 220).red(), 200);
+}
+
+TEST_F(Rendering, RepaintsOnlyWhatChanged) {
+    square("still", {60, 60});
+    Piece& moving = square("moving", {300, 200}, 20);
+    Renderer renderer(stage);
+    renderer.refresh();
+    moving.onClick(note("unseen"));
+    EXPECT_TRUE(renderer.refresh().isEmpty());
+    moving.setX(310);
+    EXPECT_EQ(renderer.refresh(), QRect(288, 188, 34, 24));
+}
+
+using RenderedApp = Played;
+
+TEST_F(RenderedApp, PartialRepaintsLeaveNoTraceAndStopAtRest) {
+    Renderer renderer(stage());
+    QImage screen = renderer.toImage();
+    onFrame = [&] {
+        QPainter painter(&screen);
+        renderer.paint(painter, renderer.refresh());
+    };
+    start(13);
+    tap("Exo13/bt2");
+    tap("Exo13/btValider");
+    wait(0.1s);
+
+    EXPECT_TRUE(stage().idle());
+    EXPECT_TRUE(renderer.refresh().isEmpty());
+    EXPECT_TRUE(screen == Renderer(stage()).toImage());
+}
+
+} // namespace
+} // namespace pof::test

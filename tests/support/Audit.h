@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scene/Stage.h"
+
+namespace pof::test {
+
+/// What a class should not be shown, one sentence each: a text that is cut, squeezed or off the window,
+/// or a control that can be seen but lies off the window.
+std::vector<std::string> layoutFaults(const Stage& stage);
+
+/// What is small for a child in this window: texts under 18 pixels and controls under 44, at 768 high.
+std::vector<std::string> smallThings(const Stage& stage);
+
+} // namespace pof::test

@@ -1,0 +1,32 @@
+#include "ui/CaseCoche.h"
+
+#include "scene/Stage.h"
+
+namespace pof {
+namespace {
+
+template <class Mouvement>
+void versLeRepos(Piece& box, Mouvement mouvement) {
+    mouvement(box["fond"]).tint(0xE6E6E6);
+    mouvement(box["val"]).tint(0x7D7E7F);
+    mouvement(box["coche"]).size({11, 8}).alpha(0);
+}
+
+} // namespace
+
+void initCaseCoche(Piece& box) {
+    versLeRepos(box, [](Piece& piece) -> Tween& { return piece.stage().tweens.set(piece); });
+}
+
+void coche(Piece& box, Color couleur) {
+    Tweens& tweens = box.stage().tweens;
+    tweens.to(box["fond"], 0.3s, Ease::BackOut).tint(couleur);
+    tweens.to(box["val"], 0.3s, Ease::BackOut).tint(couleur);
+    tweens.to(box["coche"], 0.3s, Ease::BackOut).size({23.7, 18}).alpha(1);
+}
+
+void decoche(Piece& box) {
+    versLeRepos(box, [](Piece& piece) -> Tween& { return piece.stage().tweens.to(piece, 0.3s); });
+}
+
+} // namespace pof
