@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The bits of French grammar that generated sentences need.
+namespace pof {
+
+/// A count and its noun, which takes an "s" from 2 on: "1 chance", "3 chances".
+std::string quantite(int nombre, std::string_view nom);
+
+/// "2, 4 et 6", or with another last word "rouge, vert ou bleu".
+std::string enumere(const std::vector<std::string>& mots, std::string_view conjonction = "et");
+
+} // namespace pof
