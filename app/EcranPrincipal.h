@@ -6,6 +6,7 @@
 #include "exercises/level1/Exercice11.h"
 #include "exercises/level1/Exercice13.h"
 #include "exercises/level1/Exercice14.h"
+#include "ui/Clavier.h"
 #include "ui/MenuPrincipal.h"
 
 namespace pof {
@@ -40,6 +41,7 @@ private:
     Cadre cadre{plateau, [this](int ecran) { goEcran(ecran); }};
     Dialogues dialogues{plateau};
     Score score{plateau};
+    Clavier clavier{plateau};
     MenuPrincipal menuPrincipal{plateau, ports.system, {.goEcran = [this](int ecran) { goEcran(ecran); }}};
 
     Dispositifs dispositifs{plateau};

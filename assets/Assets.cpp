@@ -12,6 +12,7 @@ Assets::Assets() {
     addMenusExo(*this);
     addScore(*this);
     addDialogues(*this);
+    addClaviers(*this);
 
     addExo11(*this);
     addExo13Et14(*this);

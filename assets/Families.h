@@ -10,6 +10,7 @@ void addAccueil(Assets& assets);
 void addMenusExo(Assets& assets);
 void addScore(Assets& assets);
 void addDialogues(Assets& assets);
+void addClaviers(Assets& assets);
 
 // exercises/
 void addExo11(Assets& assets);

@@ -35,7 +35,10 @@ Rect keycap(Piece& piece, const Rect& rect, Color color, double radius) {
 }
 
 void buttonFace(Piece& piece, const Rect& rect, Color color, const std::string& text, Icon sign) {
-    const Rect face = keycap(piece, rect, color, std::min(0.3 * rect.h, 22.0));
+    buttonContent(piece, keycap(piece, rect, color, std::min(0.3 * rect.h, 22.0)), color, text, sign);
+}
+
+void buttonContent(Piece& piece, const Rect& face, Color color, const std::string& text, Icon sign) {
     const Color content = textOn(color);
     if (text.empty())
         return icon(piece, sign, face.centre(), 0.52 * std::min(face.w, face.h), content);

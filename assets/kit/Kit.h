@@ -20,6 +20,8 @@ TextField& label(Piece& piece, std::string text, const Rect& area, const TextSty
 
 /// The body of something to press, with its darker lower edge. Returns its upper face.
 Rect keycap(Piece& piece, const Rect& rect, Color color, double radius = 18);
+/// A word, an icon, or both, in the colour that reads on a face of that colour.
+void buttonContent(Piece& piece, const Rect& face, Color color, const std::string& text, Icon icon);
 /// A keycap with a word, an icon, or both.
 void buttonFace(Piece& piece, const Rect& rect, Color color, const std::string& text, Icon icon = Icon::None);
 Piece& button(Piece& parent, std::string name, const Rect& rect, Color color, const std::string& text,

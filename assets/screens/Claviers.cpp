@@ -1,0 +1,182 @@
+// The eleven keypads. Each has its origin in the middle of its bottom edge.
+
+#include "assets/Families.h"
+#include "assets/kit/Kit.h"
+#include "assets/kit/PageGuidee.h"
+
+namespace pof {
+namespace {
+
+using namespace theme;
+
+constexpr double ecart = 8;
+
+/// A key whose upper face `fond` can be tinted on its own.
+Piece& touche(Piece& p, const std::string& nom, const Rect& place, Color couleur) {
+    Piece& t = p.add(nom, place.centre()).setBox(Rect::centred(place.w, place.h));
+    const Rect face = kit::keycap(t, t.box(), couleur, 14).grown(-1.5);
+    t.add("fond").setBox(face).fill(rectangle(face, 12.5), couleur);
+    return t;
+}
+
+void toucheCaractere(Piece& p, const std::string& nom, const Rect& place, const std::string& caractere) {
+    Piece& t = touche(p, nom, place, blanc);
+    t.addText("val", t["fond"].box(), bold(0.58 * place.h), caractere);
+}
+
+void toucheEffacer(Piece& p, const Rect& place) {
+    Piece& t = touche(p, "tDelete", place, orange);
+    const Point centre = t["fond"].box().centre();
+    t.stroke(outline("M-21 0 L-9 -13 L19 -13 L19 13 L-9 13 Z").placed(centre), night, 3.5);
+    kit::icon(t, kit::Icon::Cross, centre + Point{4, 0}, 16, night);
+}
+
+void toucheValider(Piece& p, const Rect& place) {
+    Piece& t = touche(p, "tValide", place, vert);
+    kit::buttonContent(t, t["fond"].box(), vert, "Valider", kit::Icon::Tick);
+}
+
+/// The rows of digits, then one row of commands.
+struct Pave {
+    Rect place;
+    int colonnes;
+
+    int rangs() const { return 10 / colonnes + 1; }
+    Rect cellule(int rang, int colonne, int largeur = 1) const {
+        const Size pas{(place.w + ecart) / colonnes, (place.h + ecart) / rangs()};
+        return {place.x + colonne * pas.w, place.y + rang * pas.h, largeur * pas.w - ecart, pas.h - ecart};
+    }
+    Rect commande(int colonne, int largeur) const { return cellule(rangs() - 1, colonne, largeur); }
+};
+
+/// Delete takes two columns, or leaves one of them to the comma on frame 2.
+void touches(Piece& p, const Pave& pave) {
+    for (int chiffre = 0; chiffre <= 9; ++chiffre)
+        toucheCaractere(p, numerote("t", chiffre),
+                        pave.cellule(chiffre / pave.colonnes, chiffre % pave.colonnes),
+                        std::to_string(chiffre));
+    const int debut = (pave.colonnes - 4) / 2;
+    p.onFrames({1, 3}, [=](Piece& c) { toucheEffacer(c, pave.commande(debut, 2)); });
+    p.onFrames(2, [=](Piece& c) {
+        toucheCaractere(c, "tVirgule", pave.commande(debut, 1), ",");
+        toucheEffacer(c, pave.commande(debut + 1, 1));
+    });
+    toucheValider(p, pave.commande(debut + 2, pave.colonnes - 2 * debut - 2));
+}
+
+/// The back shows, on its frame 2, that the keys go to this field.
+void champ(Piece& p, int numero, const Rect& place) {
+    Piece& fond = p.add(numerote("fond", numero)).setBox(place);
+    fond.fill(rectangle(place, 12), blanc).stroke(rectangle(place, 12), rule.darker(0.15), 2);
+    fond.onFrames(2, [place](Piece& f) { f.stroke(rectangle(place, 12), deep(bleu), 4); });
+    p.addText(numerote("val", numero), place, bold(0.68 * place.h), "...");
+}
+
+void champsFraction(Piece& p, Point centre, Size taille) {
+    const Point demiBarre{taille.w / 2 + 6, 0};
+    p.stroke(line(centre - demiBarre, centre + demiBarre), ink, 3.5);
+    const Point decalage{0, taille.h / 2 + 8};
+    champ(p, 1, Rect::centred(taille.w, taille.h, centre - decalage));
+    champ(p, 2, Rect::centred(taille.w, taille.h, centre + decalage));
+}
+
+/// What makes one keypad differ from another.
+struct Modele {
+    Size taille;
+    Piece::Builder decor; ///< The cards, the fields and the words around them.
+    Pave pave;
+    Rect sortie; ///< Empty for a keypad that has keys only.
+    Rect masque;
+};
+
+void clavier(Piece& p, const Modele& modele) {
+    p.setBox({-modele.taille.w / 2, -modele.taille.h, modele.taille.w, modele.taille.h});
+    if (modele.decor)
+        modele.decor(p);
+    touches(p, modele.pave);
+    if (modele.sortie.empty())
+        return;
+    p.addText("sortie", modele.sortie, bold(20, deep(rouge)));
+    p.add("masque").setBox(modele.masque);
+}
+
+/// The answer has a card of its own, above the one that a correction replaces.
+Modele modeleChances() {
+    const auto decor = [](Piece& p) {
+        kit::panel(p, {-290, -306, 580, 80});
+        kit::panel(p, {-470, -206, 940, 200});
+        kit::label(p, "Il y a", {-280, -306, 106, 80}, bold(30).right());
+        champ(p, 1, Rect::centred(96, 60, {-110, -266}));
+        kit::label(p, "chance(s) sur", {-56, -306, 212, 80}, bold(30));
+        champ(p, 2, Rect::centred(96, 60, {210, -266}));
+    };
+    return {{960, 310}, decor, {{-450, -160, 900, 138}, 10}, {-450, -202, 900, 40}, {-320, -320, 640, 112}};
+}
+
+/// The answer is in the middle, and is narrow enough to stay in the window when the keypad slides aside.
+Modele modeleNotations() {
+    const auto decor = [](Piece& p) {
+        kit::panel(p, {-470, -306, 358, 228});
+        kit::panel(p, {-88, -306, 176, 228});
+        kit::panel(p, {112, -306, 358, 228});
+        int numero = 0;
+        for (const char* nom : {"Ecriture fractionnaire", "Ecriture décimale", "Pourcentage"}) {
+            ++numero;
+            Piece& box = kit::tickBox(p, numerote("c", numero), {-428, -324.0 + 66 * numero}, {330, 60}, 24);
+            box.field("val").setColor(ink).setText(nom);
+        }
+        kit::label(p, "Probabilité", {-84, -298, 168, 40}, bold(24, softInk));
+        p.onFrames(1, [](Piece& c) { champsFraction(c, {0, -174}, {112, 60}); });
+        p.onFrames(2, [](Piece& c) { champ(c, 1, Rect::centred(144, 60, {0, -180})); });
+        p.onFrames(3, [](Piece& c) {
+            champ(c, 1, Rect::centred(104, 60, {-22, -180}));
+            kit::label(c, "%", {34, -210, 44, 60}, bold(38));
+        });
+    };
+    return {{960, 310}, decor, {{126, -292, 330, 200}, 5}, {-456, -56, 912, 48}, {-100, -320, 200, 258}};
+}
+
+/// A guided page draws the ground and the question; its keypad lies over it, in the same units.
+Modele modeleGuide(Piece::Builder champs) {
+    const Rect sortie = champs ? page::message : Rect{};
+    return {page::taille, std::move(champs), {page::touches, 5}, sortie, page::question};
+}
+
+Modele unChamp(const std::string& unite) {
+    return modeleGuide([unite](Piece& p) {
+        const Rect place = Rect::centred(96, 60, page::reponse - Point{unite.empty() ? 0 : 44.0, 0});
+        champ(p, 1, place);
+        kit::label(p, unite, {place.right() + 14, place.y, 120, place.h}, bold(26).left());
+    });
+}
+
+Modele deuxChamps() {
+    return modeleGuide([](Piece& p) {
+        for (const int numero : {1, 2}) {
+            const Rect ligne = page::demiQuestion(numero);
+            champ(p, numero, Rect::centred(84, 60, {ligne.right() + 52, ligne.centre().y}));
+        }
+    });
+}
+
+Modele fraction() {
+    return modeleGuide([](Piece& p) {
+        const Point centre = page::reponse + Point{84, -16};
+        kit::label(p, "Probabilité =", {centre.x - 270, centre.y - 25, 204, 50}, bold(26).right());
+        champsFraction(p, centre, {88, 46});
+    });
+}
+
+} // namespace
+
+void addClaviers(Assets& assets) {
+    const std::map<int, Modele> modeles{
+        {1, modeleNotations()}, {2, deuxChamps()},     {3, unChamp("")},      {4, modeleGuide(nullptr)},
+        {5, deuxChamps()},      {6, unChamp("cases")}, {7, fraction()},       {8, unChamp("issues")},
+        {9, unChamp("issues")}, {10, fraction()},      {23, modeleChances()},
+    };
+    for (const auto& [numero, modele] : modeles)
+        assets.add("Clavier" + deuxChiffres(numero), [modele = modele](Piece& p) { clavier(p, modele); });
+}
+
+} // namespace pof
