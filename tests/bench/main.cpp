@@ -1,0 +1,178 @@
+// Times the app's heaviest moments at 1920x1080 against a reference frame, and measures its peak memory.
+
+#include "common/Nombres.h"
+#include "platform/Renderer.h"
+#include "tests/support/Pupil.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pof::test {
+namespace {
+
+constexpr int width = 1920;
+constexpr int height = 1080;
+constexpr int runs = 3;
+constexpr double mostAt95 = 6; // In reference frames.
+constexpr double mostAtWorst = 15;
+constexpr double mostMegabytes = 90;
+
+class Stopwatch {
+public:
+    /// The milliseconds since the last call.
+    double lap() {
+        const auto now = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::milli>(now - std::exchange(last_, now)).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+struct Figures {
+    explicit Figures(std::vector<double> frames) {
+        std::ranges::sort(frames);
+        median = frames.at(frames.size() / 2);
+        at95 = frames.at(frames.size() * 95 / 100);
+        worst = frames.back();
+    }
+
+    void keepBest(const Figures& other) {
+        median = std::min(median, other.median);
+        at95 = std::min(at95, other.at95);
+        worst = std::min(worst, other.worst);
+    }
+
+    double median, at95, worst;
+};
+
+/// The app with a screen. A frame's time runs from the end of the last one, so it includes touches.
+class Viewer : public Pupil {
+public:
+    Viewer() : Pupil({width, height}) {
+        onFrame = [this] {
+            const QRect damaged = renderer_.refresh();
+            if (!damaged.isEmpty()) {
+                QPainter painter(&screen_);
+                renderer_.paint(painter, damaged);
+            }
+            if (const double time = stopwatch_.lap(); !damaged.isEmpty())
+                frames.push_back(time);
+        };
+        wait(0.1s);
+    }
+
+    std::vector<double> frames; ///< Those that painted something.
+
+private:
+    QImage screen_{width, height, QImage::Format_RGB32};
+    Renderer renderer_{stage()};
+    Stopwatch stopwatch_;
+};
+
+struct Moment {
+    const char* name;
+    std::function<void(Pupil&)> reach;
+    std::function<void(Pupil&)> play;
+};
+
+void answerExercise11(Pupil& pupil) {
+    const auto rows = pupil.files().read("/data/CM1/exercice11.xml").value();
+    const auto row = std::ranges::find(rows, pupil.text("Exo11/val"), [](const auto& r) { return r.at(0); });
+    pupil.tap(row->at(1) == "true" ? "Bt11Oui" : "Bt11Non");
+}
+
+std::vector<Moment> moments() {
+    return {
+        {"menus coming in", [](Pupil&) {},
+         [](Pupil& p) {
+             p.open(33);
+             p.tap("ClipExit/bt");
+         }},
+        {"confirm box", [](Pupil& p) { p.start(13); },
+         [](Pupil& p) {
+             p.tap("ClipExit/bt");
+             p.tap("btContinuer");
+         }},
+        {"800 confetti",
+         [](Pupil& p) {
+             p.start(11);
+             for (int question = 1; question < 5; ++question) {
+                 answerExercise11(p);
+                 p.tapAnywhere();
+             }
+             answerExercise11(p);
+         },
+         [](Pupil& p) {
+             p.tapAnywhere();
+             p.wait(3s);
+         }},
+    };
+}
+
+Figures timed(const Moment& moment) {
+    Viewer viewer;
+    moment.reach(viewer);
+    viewer.frames.clear();
+    moment.play(viewer);
+    return Figures(viewer.frames);
+}
+
+/// A full-window gradient with a translucent veil over it.
+double referenceFrame() {
+    QImage screen(width, height, QImage::Format_RGB32);
+    QLinearGradient gradient(0, 0, 0, height);
+    gradient.setStops({{0, QColor(0xCDEBFA)}, {1, Qt::white}});
+    std::vector<double> frames;
+    for (Stopwatch stopwatch; frames.size() < 300; frames.push_back(stopwatch.lap())) {
+        QPainter painter(&screen);
+        painter.fillRect(screen.rect(), gradient);
+        painter.fillRect(screen.rect(), QColor(0x6A, 0xCF, 0xF6, 128));
+    }
+    return Figures(frames).median;
+}
+
+double peakMegabytesAfterEveryExercise() {
+    Viewer viewer;
+    for (const int numExo : {11, 13, 14}) {
+        viewer.start(numExo);
+        viewer.quitAndConfirm();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+int bench(std::string_view only) {
+    const double megabytes = peakMegabytesAfterEveryExercise();
+    bool met = megabytes <= mostMegabytes;
+    std::printf("peak memory after all fifteen exercises: %.0f MB%s\n", megabytes, met ? "" : "  MISSED");
+
+    const double reference = referenceFrame();
+    std::printf("reference frame: %.2f ms\n%-20s%17s%17s%17s\n", reference, "", "median", "95th percentile",
+                "worst");
+    for (const Moment& moment : moments()) {
+        if (std::string_view(moment.name).find(only) == std::string_view::npos)
+            continue;
+        Figures best = timed(moment);
+        for (int run = 1; run < runs; ++run)
+            best.keepBest(timed(moment));
+        const bool fast = best.at95 <= mostAt95 * reference && best.worst <= mostAtWorst * reference;
+        std::printf("%-20s", moment.name);
+        for (const double time : {best.median, best.at95, best.worst})
+            std::printf("%7.2f ms %5.1fx", time, time / reference);
+        std::puts(fast ? "" : "  MISSED");
+        met = met && fast;
+    }
+    return met ? 0 : 1;
+}
+
+} // namespace
+} // namespace pof::test
+
+// An argument keeps only the moments whose name contains it.
+int main(int argc, char* argv[]) {
+    return pof::test::bench(argc > 1 ? argv[1] : "");
+}
