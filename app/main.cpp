@@ -15,7 +15,7 @@ namespace {
 QIcon windowIcon(pof::Typesetter& typesetter) {
     pof::Stage stage({128, 128}, typesetter);
     stage.root().adopt(pof::Assets().create(stage, "Icone"));
-    return QPixmap::fromImage(pof::Renderer(stage).toImage());
+    return QPixmap::fromImage(pof::Renderer::picture(stage));
 }
 
 } // namespace

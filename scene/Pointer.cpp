@@ -13,6 +13,7 @@ Piece* topmost(Piece& piece, Point point) {
         return nullptr;
     if (const auto mask = piece.maskBox(); mask && !mask->contains(point))
         return nullptr;
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto child = piece.children().rbegin(); child != piece.children().rend(); ++child)
         if (Piece* found = topmost(**child, point))
             return found;

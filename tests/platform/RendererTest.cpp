@@ -16,7 +16,7 @@ TEST_F(Rendering, PaintsTintOpacityMaskAndGlow) {
     masked.setMask(masked.add().setBox({0, -50, 50, 100}));
     square("glowing", {200, 220}, 60).setShadow({.color = 0x00FF00, .blur = 30});
 
-    const QImage image = Renderer(stage).toImage();
+    const QImage image = Renderer::picture(stage);
     EXPECT_EQ(image.pixelColor(60, 60), QColor(rouge.rgb));
     EXPECT_NEAR(image.pixelColor(200, 60).red(), 128, 2);
     EXPECT_EQ(image.pixelColor(320, 60), Qt::white);
@@ -40,7 +40,7 @@ using RenderedApp = Played;
 
 TEST_F(RenderedApp, PartialRepaintsLeaveNoTraceAndStopAtRest) {
     Renderer renderer(stage());
-    QImage screen = renderer.toImage();
+    QImage screen = Renderer::picture(stage());
     onFrame = [&] {
         QPainter painter(&screen);
         renderer.paint(painter, renderer.refresh());
@@ -52,7 +52,7 @@ TEST_F(RenderedApp, PartialRepaintsLeaveNoTraceAndStopAtRest) {
 
     EXPECT_TRUE(stage().idle());
     EXPECT_TRUE(renderer.refresh().isEmpty());
-    EXPECT_TRUE(screen == Renderer(stage()).toImage());
+    EXPECT_TRUE(screen == Renderer::picture(stage()));
 }
 
 } // namespace

@@ -269,7 +269,7 @@ void Pupil::quitAndConfirm() {
 
 void Pupil::savePicture(const std::filesystem::path& file) const {
     constexpr int quickCompression = 80;
-    if (!Renderer(stage()).toImage().save(QString::fromStdString(file.string()), "PNG", quickCompression))
+    if (!Renderer::picture(stage()).save(QString::fromStdString(file.string()), "PNG", quickCompression))
         fail(file.string(), "cannot be written");
 }
 
