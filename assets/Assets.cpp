@@ -14,6 +14,8 @@ Assets::Assets() {
     addDialogues(*this);
     addClaviers(*this);
 
+    addDes(*this);
+
     addExo11(*this);
     addExo13Et14(*this);
 }

@@ -12,6 +12,9 @@ void addScore(Assets& assets);
 void addDialogues(Assets& assets);
 void addClaviers(Assets& assets);
 
+// devices/
+void addDes(Assets& assets);
+
 // exercises/
 void addExo11(Assets& assets);
 void addExo13Et14(Assets& assets);

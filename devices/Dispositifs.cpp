@@ -2,6 +2,6 @@
 
 namespace pof {
 
-Dispositifs::Dispositifs(const Plateau&) {}
+Dispositifs::Dispositifs(const Plateau& plateau) : de(plateau), deuxDes(plateau) {}
 
 } // namespace pof

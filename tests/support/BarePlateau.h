@@ -1,0 +1,50 @@
+#pragma once
+
+#include "assets/Plateau.h"
+#include "tests/support/BareStage.h"
+
+#include <cmath>
+#include <map>
+
+namespace pof::test {
+
+/// An empty stage with the assets, recorded sounds and seeded chance, for tests of a device alone.
+class BarePlateau : public BareStage, private Audio {
+protected:
+    void tap(const Piece& piece) {
+        pointer.press(piece.stageBox().centre());
+        pointer.release(piece.stageBox().centre());
+    }
+    void ticks(int count) { wait(count * Clock::tickLength, Clock::tickLength); }
+
+    std::vector<std::string> sounds;
+    const Assets assets;
+    Sons sons{*this};
+    Hasard hasard{1};
+    const Plateau plateau{stage, assets, sons, hasard};
+
+private:
+    Channel play(std::string_view name) override {
+        sounds.emplace_back(name);
+        return 0;
+    }
+    void stop(Channel) override {}
+};
+
+/// Fails unless `draw` gives `outcomes` different values, all equally often (a chi-squared test).
+template <class Draw>
+void expectUniform(std::size_t outcomes, int draws, Draw draw) {
+    std::map<decltype(draw()), int> counts;
+    for (int i = 0; i < draws; ++i)
+        ++counts[draw()];
+    EXPECT_EQ(counts.size(), outcomes);
+    const double expected = draws / static_cast<double>(outcomes);
+    double chi2 = 0;
+    for (const auto& [outcome, count] : counts)
+        chi2 += (count - expected) * (count - expected) / expected;
+    // Five standard deviations above the mean.
+    const auto freedom = static_cast<double>(outcomes - 1);
+    EXPECT_LT(chi2, freedom + 5 * std::sqrt(2 * freedom)) << testing::PrintToString(counts);
+}
+
+} // namespace pof::test
