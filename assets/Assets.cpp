@@ -14,6 +14,8 @@ Assets::Assets() {
     addDialogues(*this);
     addClaviers(*this);
 
+    addBoites(*this);
+    addCartes(*this);
     addDes(*this);
 
     addExo11(*this);

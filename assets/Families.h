@@ -13,6 +13,8 @@ void addDialogues(Assets& assets);
 void addClaviers(Assets& assets);
 
 // devices/
+void addBoites(Assets& assets);
+void addCartes(Assets& assets);
 void addDes(Assets& assets);
 
 // exercises/

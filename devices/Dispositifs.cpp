@@ -2,6 +2,7 @@
 
 namespace pof {
 
-Dispositifs::Dispositifs(const Plateau& plateau) : de(plateau), deuxDes(plateau) {}
+Dispositifs::Dispositifs(const Plateau& plateau)
+    : roue(plateau), boite(plateau), cartes(plateau), vueDuJeu(plateau), de(plateau), deuxDes(plateau) {}
 
 } // namespace pof

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "devices/BoiteTirage.h"
+#include "devices/Cartes.h"
 #include "devices/De.h"
 #include "devices/DeuxDes.h"
+#include "devices/Roue.h"
+#include "devices/VueDuJeu.h"
 
 namespace pof {
 
@@ -9,6 +13,10 @@ namespace pof {
 struct Dispositifs {
     explicit Dispositifs(const Plateau& plateau);
 
+    Roue roue;
+    BoiteTirage boite;
+    Cartes cartes;
+    VueDuJeu vueDuJeu;
     De de;
     DeuxDes deuxDes;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scene/Piece.h"
+
+namespace pof {
+
+/// A wheel of chance, centred on its origin; `diameter` takes in its rim and its pointer.
+/// Frame k has k + 2 sectors. The disc `roues` turns; it holds the sectors `s0`, `s1`..., clockwise,
+/// their labels `val0`... on the white spots `pastille0`..., and the lines `separateur`.
+Piece& supportRoue(Piece& parent, std::string name, Point centre, double diameter);
+
+/// How far the first sector of an unturned wheel reaches clockwise of the pointer, in sectors.
+inline constexpr double avanceDuPremierSecteur = 0.25;
+
+} // namespace pof

@@ -1,0 +1,109 @@
+#include "devices/BoiteTirage.h"
+
+#include "assets/devices/Boites.h"
+#include "devices/Melange.h"
+
+namespace pof {
+namespace {
+
+bool estUneUrne(const Piece& boite) {
+    return boite.frame() == frameUrne;
+}
+
+Rect aire(const Piece& boite) {
+    return boite.box().grown(-paroiBoite);
+}
+
+std::vector<Piece*> objetsDe(const Piece& boite) {
+    return enfantsNumerotes(boite, "jeton");
+}
+
+/// The square of the item `rang`, counted from 0, in a box of `nombre` items.
+Rect placeDans(const Piece& boite, int rang, int nombre) {
+    const auto [w, h] = aire(boite).size();
+    const bool urne = estUneUrne(boite);
+    const int colonnes = nombre <= 4 ? 2 : 3;
+    const int ligne = rang / colonnes;
+    const double x = (rang % colonnes + 0.5) * w / colonnes;
+    if (nombre <= 6) {
+        const double cote = (nombre <= 4 ? 0.43 : 0.3) * (urne ? std::min(w, h) : w);
+        return Rect::centred(cote, cote, {x, (ligne + 0.5) * h / 2});
+    }
+    const double cote = urne ? std::min(0.23 * w, 0.29 * h) : 0.3 * w;
+    return Rect::centred(cote, cote, {x, (0.5 + (ligne - 1) * (urne ? 0.3 : 0.33)) * h});
+}
+
+} // namespace
+
+void BoiteTirage::setUrne(Piece& boite, const std::vector<std::string>& labels,
+                          const std::vector<Color>& couleurs, PremierTirage premier) {
+    remplit(boite, frameUrne, std::vector<std::string>(labels.size(), "Jeton"));
+    const std::vector<Piece*> jetons = objetsDe(boite);
+    for (std::size_t i = 0; i < jetons.size(); ++i)
+        motif::markToken(*jetons[i], labels[i], couleurs.at(i));
+    if (premier == PremierTirage::Immediat)
+        tire(boite);
+}
+
+void BoiteTirage::setLettres(Piece& boite, const std::vector<std::string>& lettres) {
+    std::vector<std::string> tuiles = lettres;
+    for (std::string& tuile : tuiles)
+        tuile.insert(0, "Let");
+    remplit(boite, frameLettres, tuiles);
+}
+
+void BoiteTirage::desactive(Piece& boite) {
+    tweens.finish(boite);
+    boite.disarm();
+}
+
+void BoiteTirage::remplit(Piece& boite, int frame, const std::vector<std::string>& objets) {
+    for (Piece* ancien : objetsDe(boite))
+        ancien->remove();
+    boite.setFrame(frame).setTouchable(true);
+    int rang = 0;
+    for (const std::string& asset : objets) {
+        const Rect place = placeDans(boite, rang, static_cast<int>(objets.size()));
+        ajoute(boite, asset)
+            .setName(numerote("jeton", ++rang))
+            .setSize(place.size())
+            .setPosition(place.centre());
+    }
+    armeTirage(boite);
+}
+
+void BoiteTirage::armeTirage(Piece& boite) {
+    boite.onPress([this, &boite] { tire(boite); });
+}
+
+void BoiteTirage::tire(Piece& boite) {
+    boite.disarm();
+    playSound(Son::Lettres);
+    melangePlaces(*this, objetsDe(boite), aire(boite).centre(), 0.5s,
+                  [this, &boite] { montreUnObjet(boite); });
+}
+
+void BoiteTirage::montreUnObjet(Piece& boite) {
+    const std::vector<Piece*> objets = objetsDe(boite);
+    Piece& choisi = boite[numerote("jeton", hasard.entier(1, static_cast<int>(objets.size())))];
+    for (Piece* objet : objets)
+        if (objet != &choisi)
+            tweens.to(*objet, 0.3s).alpha(estUneUrne(boite) ? 0.5 : 0.05);
+
+    tweens.after(choisi, 0.3s, [this, &boite, &choisi] {
+        const double taille = choisi.width();
+        if (estUneUrne(boite))
+            choisi.bringToFront();
+        tweens.to(choisi, 0.3s, Ease::BackOut).size(choisi.size() * (estUneUrne(boite) ? 1.4 : 1.2));
+        boite.onPress([this, &boite, taille] { remet(boite, taille); });
+    });
+}
+
+void BoiteTirage::remet(Piece& boite, double taille) {
+    boite.disarm();
+    for (Piece* objet : objetsDe(boite))
+        tweens.to(*objet, 0.3s, Ease::BackIn).size({taille, taille}).alpha(1);
+    tweens.after(boite["jeton1"], 0.3s, [this, &boite] { armeTirage(boite); });
+}
+
+} // namespace pof

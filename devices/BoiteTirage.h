@@ -1,0 +1,33 @@
+#pragma once
+
+#include "assets/Plateau.h"
+
+namespace pof {
+
+/// Whether an urn draws a token as soon as it is set up.
+enum class PremierTirage { Immediat, AuToucher };
+
+/// The urn of tokens and the box of letter tiles: a press draws one item, the next puts it back.
+/// A box is a `Container`, or comes from `supportUrne` or `supportLettres`, and knows the area to fill.
+/// It holds 1 to 9 items, `jeton1`, `jeton2`...; setting it up again replaces them.
+class BoiteTirage : Plateau {
+public:
+    explicit BoiteTirage(const Plateau& plateau) : Plateau(plateau) {}
+
+    /// One token for each label, which may be empty.
+    void setUrne(Piece& boite, const std::vector<std::string>& labels, const std::vector<Color>& couleurs,
+                 PremierTirage premier = PremierTirage::Immediat);
+    /// One tile for each capital letter.
+    void setLettres(Piece& boite, const std::vector<std::string>& lettres);
+    /// A draw under way jumps to its result, and the box takes no press until it is set up again.
+    void desactive(Piece& boite);
+
+private:
+    void remplit(Piece& boite, int frame, const std::vector<std::string>& objets);
+    void armeTirage(Piece& boite);
+    void tire(Piece& boite);
+    void montreUnObjet(Piece& boite);
+    void remet(Piece& boite, double taille);
+};
+
+} // namespace pof
