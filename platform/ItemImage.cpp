@@ -2,6 +2,7 @@
 
 #include "platform/Painting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -31,8 +32,12 @@ void paintDirectly(QPainter& painter, const DisplayItem& item, const Affine& tra
 
 bool ItemImage::suits(const DisplayItem& item) {
     constexpr std::size_t richDrawing = 4;
-    return item.text || isBlurred(item) ||
-           (item.drawing->shapes.size() >= richDrawing && item.tint.amount == 0);
+    constexpr double speck = 26; // Pixels; copying one costs next to nothing.
+    if (item.text || isBlurred(item))
+        return true;
+    const Rect extent = item.transform.map(item.drawing->bounds);
+    return item.tint.amount == 0 &&
+           (item.drawing->shapes.size() >= richDrawing || std::max(extent.w, extent.h) < speck);
 }
 
 void ItemImage::update(const DisplayItem& item, Seconds now) {
