@@ -6,8 +6,10 @@
 #include "exercises/level1/Exercice11.h"
 #include "exercises/level1/Exercice13.h"
 #include "exercises/level1/Exercice14.h"
+#include "ui/APropos.h"
 #include "ui/Clavier.h"
 #include "ui/MenuPrincipal.h"
+#include "ui/Vitrine.h"
 
 namespace pof {
 
@@ -42,7 +44,13 @@ private:
     Dialogues dialogues{plateau};
     Score score{plateau};
     Clavier clavier{plateau};
-    MenuPrincipal menuPrincipal{plateau, ports.system, {.goEcran = [this](int ecran) { goEcran(ecran); }}};
+    APropos aPropos{plateau, dialogues, ports.system};
+    Vitrine vitrine{plateau, dialogues, ports.system};
+    MenuPrincipal menuPrincipal{plateau,
+                                ports.system,
+                                {.goEcran = [this](int ecran) { goEcran(ecran); },
+                                 .openAbout = [this] { aPropos.openAbout(); },
+                                 .openApps = [this] { vitrine.openApps(); }}};
 
     Dispositifs dispositifs{plateau};
 

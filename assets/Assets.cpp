@@ -9,6 +9,8 @@ namespace pof {
 
 Assets::Assets() {
     addAccueil(*this);
+    addVitrine(*this);
+    addIconesApplis(*this);
     addMenusExo(*this);
     addScore(*this);
     addDialogues(*this);

@@ -7,6 +7,8 @@ namespace pof {
 
 // screens/
 void addAccueil(Assets& assets);
+void addVitrine(Assets& assets);
+void addIconesApplis(Assets& assets);
 void addMenusExo(Assets& assets);
 void addScore(Assets& assets);
 void addDialogues(Assets& assets);

@@ -34,12 +34,12 @@ struct Plateau {
     /// The usual entrance: from `depart`, transparent, to the ordinate `arrivee`, with a slight overshoot.
     Tween& entree(Piece& piece, Point depart, double arrivee, Seconds duree = 0.5s) const;
     /// From half its size, transparent, to its size.
-    Tween& entreeEnGrandissant(Piece& piece) const;
+    Tween& entreeEnGrandissant(Piece& piece, Seconds duree = 0.5s) const;
     /// The usual exits: the piece slides by its own height while it fades, then is removed.
     Tween& exitClip(Piece& piece) const;
     Tween& exitClipBas(Piece& piece) const;
     /// To half its size while it fades, then removed.
-    Tween& exitEnReduisant(Piece& piece) const;
+    Tween& exitEnReduisant(Piece& piece, Seconds duree = 0.5s) const;
 };
 
 } // namespace pof

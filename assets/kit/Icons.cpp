@@ -8,10 +8,11 @@ void icon(Piece& piece, Icon icon, Point centre, double size, Color color) {
     const auto trace = [&](const Path& path) {
         piece.stroke(path.placed(centre, scale), color, 3.6 * scale);
     };
+    const auto thin = [&](const Path& path) { piece.stroke(path.placed(centre, scale), color, 2 * scale); };
     const auto fill = [&](const Path& path) { piece.fill(path.placed(centre, scale), color); };
     const auto rounded = [&](const Path& path) {
         fill(path);
-        piece.stroke(path.placed(centre, scale), color, 2 * scale);
+        thin(path);
     };
 
     switch (icon) {
@@ -37,6 +38,14 @@ void icon(Piece& piece, Icon icon, Point centre, double size, Color color) {
     case Icon::Warning:
         trace(outline("M0 -8 L0 1.5"));
         fill(disc({0, 7.3}, 2.4));
+        break;
+    case Icon::Mail: thin(rectangle(Rect::centred(20, 15), 2).add(outline("M-9 -6 L0 1.5 L9 -6"))); break;
+    case Icon::Globe:
+        thin(disc({}, 9.5).add(ellipse(Rect::centred(8.5, 19))).add(line({-9, 0}, {9, 0})));
+        break;
+    case Icon::Bubble:
+        fill(rectangle({-10, -9, 20, 14}, 4.5));
+        rounded(outline("M-5 3 L-5 9 L1 3 Z"));
         break;
     case Icon::Apps:
         for (const Point corner : {Point{-9, -9}, Point{1, -9}, Point{-9, 1}, Point{1, 1}})
