@@ -25,7 +25,8 @@ void require(bool condition, const char* fault) {
 
 RandomPlayer::RandomPlayer(Pupil& pupil, std::uint64_t seed)
     : pupil_(pupil), stage_(pupil.stage()), window_{0, 0, stage_.size.w, stage_.size.h},
-      homeControls_(liveControls().size()), random_(seed), renderer_(stage_), picture_(Renderer::picture(stage_)) {}
+      homeControls_(liveControls().size()), random_(seed), renderer_(stage_),
+      picture_(Renderer::picture(stage_)) {}
 
 void RandomPlayer::play() {
     const Point at = aim();

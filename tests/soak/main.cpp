@@ -38,6 +38,11 @@ void report(const Pupil& pupil, const std::exception& fault, std::uint64_t seed)
 
 } // namespace
 
+// The sanitiser asks for this. The system's font library never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char* argv[]) {
     const std::vector<Start> starts = allStarts();
     if (argc == 2 && std::string_view(argv[1]) == "--starts") {
