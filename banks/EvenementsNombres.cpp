@@ -61,7 +61,7 @@ Evenement auPlus(int borne) {
 }
 
 Evenement entre(int min, int max) {
-    return surLeNombre("un nombre de " + to_string(min) + " inclus à " + to_string(max) + " inclus",
+    return surLeNombre("un nombre entre " + to_string(min) + " inclus et " + to_string(max) + " inclus",
                        [=](int n) { return n >= min && n <= max; });
 }
 

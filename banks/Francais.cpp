@@ -1,5 +1,7 @@
 #include "banks/Francais.h"
 
+#include <array>
+
 namespace pof {
 
 std::string quantite(int nombre, std::string_view nom) {
@@ -14,6 +16,15 @@ std::string enumere(const std::vector<std::string>& mots, std::string_view conjo
         texte += mots[i];
     }
     return texte;
+}
+
+std::string enLettres(Fraction fraction) {
+    constexpr std::array nombres{"un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit"};
+    constexpr std::array parts{"demi",    "tiers",    "quart",    "cinquième",
+                               "sixième", "septième", "huitième", "neuvième"};
+    const std::string part = parts.at(fraction.denominateur - 2);
+    const bool prendUnS = fraction.numerateur > 1 && !part.ends_with('s');
+    return nombres.at(fraction.numerateur - 1) + (" " + part) + (prendUnS ? "s" : "");
 }
 
 } // namespace pof

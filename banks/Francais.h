@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Fraction.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,5 +14,8 @@ std::string quantite(int nombre, std::string_view nom);
 
 /// "2, 4 et 6", or with another last word "rouge, vert ou bleu".
 std::string enumere(const std::vector<std::string>& mots, std::string_view conjonction = "et");
+
+/// "un demi", "deux tiers", "cinq huitièmes": a fraction below 1, down to ninths.
+std::string enLettres(Fraction fraction);
 
 } // namespace pof
