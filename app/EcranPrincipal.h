@@ -6,6 +6,8 @@
 #include "exercises/level1/Exercice11.h"
 #include "exercises/level1/Exercice13.h"
 #include "exercises/level1/Exercice14.h"
+#include "exercises/level2/Exercice23.h"
+#include "exercises/level3/Exercice33.h"
 #include "ui/APropos.h"
 #include "ui/Clavier.h"
 #include "ui/MenuPrincipal.h"
@@ -63,13 +65,13 @@ private:
 
     ExerciceAVenir exercice21{contexte, 21};
     ExerciceAVenir exercice22{contexte, 22};
-    ExerciceAVenir exercice23{contexte, 23, 2};
+    Exercice23 exercice23{contexte, dispositifs, clavier};
     ExerciceAVenir exercice24{contexte, 24};
     ExerciceAVenir exercice25{contexte, 25};
 
     ExerciceAVenir exercice31{contexte, 31};
     ExerciceAVenir exercice32{contexte, 32, 3};
-    ExerciceAVenir exercice33{contexte, 33, 3};
+    Exercice33 exercice33{contexte, dispositifs, clavier};
     ExerciceAVenir exercice34{contexte, 34};
     ExerciceAVenir exercice35{contexte, 35};
 

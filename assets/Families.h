@@ -22,5 +22,6 @@ void addDes(Assets& assets);
 // exercises/
 void addExo11(Assets& assets);
 void addExo13Et14(Assets& assets);
+void addExo23Et33(Assets& assets);
 
 } // namespace pof

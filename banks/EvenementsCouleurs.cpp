@@ -80,7 +80,8 @@ Evenement couleurOu(Color couleur, const Evenement& nombre) {
     const Evenement teinte = deCouleur(couleur);
     return {[=](const Issue& issue) { return teinte.realisePar(issue) || nombre.realisePar(issue); },
             "un {} qui " + teinte.auSingulier + " ou qui " + nombre.auSingulier,
-            teinte.auSingulier + " ou " + nombre.auSingulier, teinte.auPluriel + " ou " + nombre.auPluriel, false};
+            teinte.auSingulier + " ou " + nombre.auSingulier, teinte.auPluriel + " ou " + nombre.auPluriel,
+            false};
 }
 
 } // namespace pof

@@ -21,7 +21,7 @@ std::vector<int> QuestionProba::nombres() const {
     return resultat;
 }
 
-Pioche choisirQuestion(const BanqueProba& banque, int niveau, Hasard& hasard) {
+QuestionChoisie choisirQuestion(const BanqueProba& banque, int niveau, Hasard& hasard) {
     if (std::ranges::count(banque, niveau, &QuestionProba::niveau) == 0)
         throw std::logic_error("the bank has no question of level " + std::to_string(niveau));
     std::size_t question = 0;

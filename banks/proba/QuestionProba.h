@@ -36,13 +36,13 @@ struct QuestionProba {
 using BanqueProba = std::vector<QuestionProba>;
 
 /// A position in a bank, and a position among the events of that record.
-struct Pioche {
+struct QuestionChoisie {
     std::size_t question = 0;
     std::size_t evenement = 0;
 };
 
 /// Draws a record of that level and one of its events. As always with `zelbo`, the first and the last come
 /// half as often. A bank without the level is a programming error and throws.
-Pioche choisirQuestion(const BanqueProba& banque, int niveau, Hasard& hasard);
+QuestionChoisie choisirQuestion(const BanqueProba& banque, int niveau, Hasard& hasard);
 
 } // namespace pof

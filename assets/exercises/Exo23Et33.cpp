@@ -1,0 +1,121 @@
+#include "assets/Families.h"
+#include "assets/devices/Boites.h"
+#include "assets/devices/Cartes.h"
+#include "assets/devices/Des.h"
+#include "assets/devices/Roue.h"
+#include "assets/devices/Tableau.h"
+#include "assets/kit/Kit.h"
+
+namespace pof {
+namespace {
+
+using namespace theme;
+
+/// The device stands on the left of the card, the words on its right.
+constexpr Point centreDispositif{-288, 0};
+constexpr Rect ligneDeTexte(double y, double hauteur) {
+    return {-68, y, 552, hauteur};
+}
+
+void jeuDeCartes(Piece& p) {
+    for (int carte = -2; carte <= 2; ++carte) {
+        const double angle = 11 * carte;
+        motif::cardBack(p.add({}, Point{-360, 190} + Point::polar(196, angle)).setRotation(angle));
+    }
+    supportBtCartes(p, "btCartes", {-160, 0}, 116);
+}
+
+void deEtPatron(Piece& p) {
+    supportDe(p, "cible", centreDispositif + Point{-96, 26}, 86);
+    supportPatron(p, "patron", centreDispositif + Point{96, 0}, 53);
+}
+
+Rect boite(double largeur, double hauteur) {
+    return Rect::centred(largeur, hauteur, centreDispositif);
+}
+
+struct Page {
+    std::string experience;
+    std::string conseil;
+    Piece::Builder dispositif;
+};
+
+/// Frames 2 to 7.
+std::vector<Page> pages(Size urne) {
+    return {{"On fait tourner cette roue équilibrée.", "Touche la roue pour la relancer.",
+             [](Piece& p) { supportRoue(p, "roue", centreDispositif, 228); }},
+            {"On lance ce dé équilibré. Son patron montre ses 6 faces.", "Touche le dé pour le relancer.",
+             deEtPatron},
+            {"On tire une lettre au hasard dans cette boîte.",
+             "Touche la boîte pour tirer une lettre ou la remettre.",
+             [](Piece& p) { supportLettres(p, "lettres", boite(190, 190)); }},
+            {"On choisit un élève au hasard dans cette classe.", "Le tableau donne le nombre d'élèves.",
+             [](Piece& p) { supportTableau(p, "tableau", centreDispositif, 396); }},
+            {"On tire une carte au hasard dans un jeu de 32 cartes.",
+             "Reste appuyé sur le bouton pour voir les 32 cartes.", jeuDeCartes},
+            {"On tire un jeton au hasard dans cette urne.",
+             "Touche l'urne pour tirer un jeton ou le remettre.",
+             [urne](Piece& p) { supportUrne(p, "urne", boite(urne.w, urne.h)); }}};
+}
+
+void exo(Piece& p, const std::string& question, Color couleur, Size urne) {
+    p.setBox(Rect::centred(1020, 240));
+    kit::panel(p, Rect::centred(1000, 240));
+    int frame = 1;
+    for (const Page& page : pages(urne))
+        p.onFrames(++frame, [=](Piece& c) {
+            const Rect evenement = ligneDeTexte(-32, 100);
+            kit::well(c, evenement, couleur.lighter(0.85));
+            page.dispositif(c);
+            kit::label(c, page.experience, ligneDeTexte(-108, 36), text(22));
+            kit::label(c, question, ligneDeTexte(-74, 36), bold(22, deep(couleur)));
+            c.addText("val", evenement.grown(-10), bold(28));
+            kit::label(c, page.conseil, ligneDeTexte(76, 32), text(19, softInk));
+        });
+}
+
+/// It takes the place of the keys, under the answer.
+void correc23(Piece& p) {
+    p.setBox({-480, -310, 960, 310});
+    const Rect carte{-470, -206, 940, 200};
+    p.onFrames(1, [=](Piece& c) { kit::bravoCard(c, carte, 20); });
+    p.onFrames(2, [=](Piece& c) { c.addText("val2", kit::correctionCard(c, carte, false, 20), text(26)); });
+}
+
+/// "La bonne réponse est", then the fraction, which the exercise fits to its terms.
+void bonneReponse(Piece& p, const Rect& place) {
+    const Point barre{place.centre().x + 150, -334};
+    const TextStyle style = bold(38, deep(vert));
+    kit::label(p, "La bonne réponse est", {barre.x - 516, barre.y - 22, 500, 44}, bold(34).right());
+    p.addText("num", {barre.x, barre.y - 46, 60, 44}, style);
+    p.addText("deno", {barre.x, barre.y + 2, 60, 44}, style);
+    p.add("barre", barre).setBox({0, -2, 60, 4}).fill(rectangle({0, -2, 60, 4}), style.color);
+    p.addText("val1", {barre.x, barre.y - 22, 20, 44}, style, ".");
+}
+
+/// It leaves its left end to the answer, which slides there. Its units are 1.3 times finer than the keypad's.
+void correc33(Piece& p) {
+    p.setBox({-624, -403, 1248, 403});
+    const Rect carte{-354, -398, 965, 390};
+    p.onFrames(1, [=](Piece& c) { kit::bravoCard(c, carte, 26); });
+    p.onFrames(2, [=](Piece& c) {
+        const Rect place = kit::correctionCard(c, carte, false, 26);
+        bonneReponse(c, place);
+        c.addText("val2", {place.x, -276, place.w, place.bottom() + 270}, text(31));
+    });
+}
+
+} // namespace
+
+void addExo23Et33(Assets& assets) {
+    assets.add("Exo23", [](Piece& p) {
+        exo(p, "Combien de chances cet événement a-t-il de se réaliser ?", levelColor(2), {260, 200});
+    });
+    assets.add("Exo33", [](Piece& p) {
+        exo(p, "Quelle est la probabilité de cet événement ?", levelColor(3), {190, 190});
+    });
+    assets.add("Correc23", correc23);
+    assets.add("Correc33", correc33);
+}
+
+} // namespace pof
