@@ -6,6 +6,7 @@
 #include "exercises/level1/Exercice11.h"
 #include "exercises/level1/Exercice13.h"
 #include "exercises/level1/Exercice14.h"
+#include "exercises/level2/Exercice22.h"
 #include "exercises/level2/Exercice23.h"
 #include "exercises/level3/Exercice33.h"
 #include "ui/APropos.h"
@@ -64,7 +65,7 @@ private:
     ExerciceAVenir exercice15{contexte, 15};
 
     ExerciceAVenir exercice21{contexte, 21};
-    ExerciceAVenir exercice22{contexte, 22};
+    Exercice22 exercice22{contexte, sauvegardes};
     Exercice23 exercice23{contexte, dispositifs, clavier};
     ExerciceAVenir exercice24{contexte, 24};
     ExerciceAVenir exercice25{contexte, 25};

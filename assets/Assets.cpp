@@ -23,6 +23,7 @@ Assets::Assets() {
     addExo11(*this);
     addExo13Et14(*this);
     addExo23Et33(*this);
+    addExo22(*this);
 }
 
 void Assets::add(const std::string& name, Piece::Builder builder) {

@@ -23,5 +23,6 @@ void addDes(Assets& assets);
 void addExo11(Assets& assets);
 void addExo13Et14(Assets& assets);
 void addExo23Et33(Assets& assets);
+void addExo22(Assets& assets);
 
 } // namespace pof

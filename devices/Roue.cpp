@@ -34,17 +34,7 @@ int secteurDesigne(double angle, int nbSecteurs) {
 void Roue::setDataRoue(Piece& roue, const std::vector<std::string>& labels,
                        const std::vector<Color>& couleurs) {
     const double angle = roue["roues"].rotation();
-    Piece& disque = roue.setFrame(static_cast<int>(labels.size()) - 2)["roues"];
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const std::string numero = std::to_string(i);
-        disque.field("val" + numero).setText(labels[i]);
-        disque["pastille" + numero].setVisible(!labels[i].empty());
-        if (i < couleurs.size())
-            disque["s" + numero].setTint(couleurs[i]);
-        else
-            disque["s" + numero].clearTint();
-    }
-    tourneDisque(roue, angle);
+    tourneDisque(motif::markWheel(roue, labels, couleurs), angle);
     if (roueLue.is(&roue))
         roueLue = {};
     roue.setTouchable(true).onPress([this, &roue] { lancerRoue(roue); });

@@ -28,12 +28,12 @@ std::vector<Point> pipPlaces(Rang rang) {
     if (rang <= Rang::Huit)
         add({-16, 16}, {-44, 0, 44});
     else
-        add({-16, 16}, {-48, -16, 16, 48});
+        add({-16, 16}, {-45, -15, 15, 45});
     switch (rang) {
     case Rang::Sept: add({0}, {-22}); break;
     case Rang::Huit: add({0}, {-22, 22}); break;
     case Rang::Neuf: add({0}, {0}); break;
-    default: add({0}, {-32, 32}); break;
+    default: add({0}, {-30, 30}); break;
     }
     return places;
 }
@@ -48,15 +48,16 @@ void cardFace(Piece& piece, CodeCarte carte) {
         piece.fill(sign.placed({}, 0.54), color);
     else
         for (const Point place : pipPlaces(carte.rang))
-            piece.fill(sign.placed(place, carte.rang <= Rang::Huit ? 0.21 : 0.195, place.y > 0 ? 180 : 0),
+            piece.fill(sign.placed(place, carte.rang <= Rang::Huit ? 0.21 : 0.18, place.y > 0 ? 180 : 0),
                        color);
 
     // The signs in the corners of a number card are small, so that nobody counts them among its pips.
     for (const double turn : {0.0, 180.0})
-        piece.fill(sign.placed({-37, -34}, carte.rang <= Rang::Dix ? 0.12 : 0.17).placed({}, 1, turn), color);
+        piece.fill(sign.placed({-36.5, -34}, carte.rang <= Rang::Dix ? 0.12 : 0.17).placed({}, 1, turn),
+                   color);
     for (const double turn : {0.0, 180.0})
         kit::label(piece.add().setRotation(turn), std::string(carte.indice()),
-                   Rect::centred(26, 26, {-37, -56}), bold(carte.rang == Rang::Dix ? 19 : 23, color));
+                   Rect::centred(26, 26, {-36.5, -56}), bold(carte.rang == Rang::Dix ? 17.5 : 23, color));
 }
 
 void hand(Piece& piece, int columns, Size size, double scale) {

@@ -77,4 +77,19 @@ Piece& supportRoue(Piece& parent, std::string name, Point centre, double diamete
     return wheel;
 }
 
+Piece& motif::markWheel(Piece& wheel, const std::vector<std::string>& labels,
+                        const std::vector<Color>& colors) {
+    const Piece& turning = wheel.setFrame(static_cast<int>(labels.size()) - 2)["roues"];
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::string number = std::to_string(i);
+        turning.field("val" + number).setText(labels[i]);
+        turning["pastille" + number].setVisible(!labels[i].empty());
+        if (i < colors.size())
+            turning["s" + number].setTint(colors[i]);
+        else
+            turning["s" + number].clearTint();
+    }
+    return wheel;
+}
+
 } // namespace pof

@@ -12,4 +12,12 @@ Piece& supportRoue(Piece& parent, std::string name, Point centre, double diamete
 /// How far the first sector of an unturned wheel reaches clockwise of the pointer, in sectors.
 inline constexpr double avanceDuPremierSecteur = 0.25;
 
+namespace motif {
+
+/// Gives a wheel one sector for each label, which may be empty. A sector beyond the colours has the wheel's
+/// own.
+Piece& markWheel(Piece& wheel, const std::vector<std::string>& labels, const std::vector<Color>& colors);
+
+} // namespace motif
+
 } // namespace pof

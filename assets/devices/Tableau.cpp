@@ -13,7 +13,7 @@ constexpr Color total = 0xFFE9A8;
 
 /// Row 0 and column 0 hold the headings.
 Rect cell(int row, int column) {
-    constexpr std::array xs{-220.0, -62.0, 42.0, 131.0, 220.0};
+    constexpr std::array xs{-220.0, -54.0, 52.0, 136.0, 220.0};
     constexpr std::array ys{-120.0, -72.0, -8.0, 56.0, 120.0};
     return Rect{xs.at(column), ys.at(row), xs.at(column + 1) - xs.at(column), ys.at(row + 1) - ys.at(row)}
         .grown(-2);
@@ -31,7 +31,7 @@ Piece& supportTableau(Piece& parent, std::string name, Point centre, double widt
                                                 : count,
                       9);
 
-    const TextStyle title = bold(22, blanc);
+    const TextStyle title = bold(21, blanc);
     kit::label(table, "Garçons", cell(0, 1), title);
     kit::label(table, "Filles", cell(0, 2), title);
     kit::label(table, "Total", cell(0, 3), title);

@@ -18,6 +18,7 @@ protected:
     void ticks(int count) { wait(count * Clock::tickLength, Clock::tickLength); }
 
     std::vector<std::string> sounds;
+    std::vector<std::string> stoppedSounds;
     const Assets assets;
     Sons sons{*this};
     Hasard hasard{1};
@@ -26,9 +27,12 @@ protected:
 private:
     Channel play(std::string_view name) override {
         sounds.emplace_back(name);
-        return 0;
+        return static_cast<Channel>(sounds.size());
     }
-    void stop(Channel) override {}
+    void stop(Channel channel) override {
+        if (channel != 0)
+            stoppedSounds.push_back(sounds.at(channel - 1));
+    }
 };
 
 /// Fails unless `draw` gives `outcomes` different values, all equally often (a chi-squared test).
