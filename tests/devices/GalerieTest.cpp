@@ -17,14 +17,17 @@ struct Silence : Audio {
 /// Lays devices out on a white sheet of 1024 by 768, in front of the app.
 class GalerieTour : public Played {
 protected:
+    GalerieTour() {
+        sheet.fill(rectangle(Rect::centred(5000, 5000)), blanc).setX((stage().size.w - sheet.width()) / 2);
+    }
+
     Silence silence;
     const Assets assets;
     Sons sons{silence};
     Hasard hasard{1};
     const Plateau plateau{stage(), assets, sons, hasard};
     Dispositifs devices{plateau};
-    Piece& sheet =
-        stage().root().add("sheet").fill(rectangle({0, 0, 1024, 768}), blanc).scaleToFit(stage().size);
+    Piece& sheet = stage().root().add("sheet").setBox({0, 0, 1024, 768}).scaleToFit(stage().size);
 
     const std::vector<Color> colors{rouge, vert, jaune, marron, orange, bleu, violet, bleu2, rouge};
 };
@@ -65,10 +68,11 @@ TEST_F(GalerieTour, BoxesHandAndTable) {
 TEST_F(GalerieTour, TheWholeDeckFitsTheWindowFromACorner) {
     devices.vueDuJeu.activeBtCartes(supportBtCartes(sheet, "btCartes", {980, 44}, 80));
     stage().pointer.press(centre("btCartes"));
-    wait(0.2s);
+    wait(0.3s);
     for (const CodeCarte& carte : jeuDe32())
         EXPECT_TRUE(
             stage().root()["vueDuJeu"].stageBox().contains(piece("JeuDe32/" + carte.code()).stageBox()));
+    EXPECT_TRUE(sees("JeuDe32/TA"));
     snapshot("devices-deck");
 }
 
