@@ -48,7 +48,12 @@ constexpr Size grille{colonnes * cellule.w + 24, 4 * cellule.h + 44};
 
 /// The boxes stand on a dark board, where their titles read both at rest and in white.
 void boites(Piece& p, Point coin) {
-    kit::board(p, {coin.x, coin.y, grille.w, grille.h}, 22);
+    const Rect tableau{coin.x, coin.y, grille.w, grille.h};
+    kit::board(p, tableau.grown(1), 22);
+    // The white panel is only a frame, since a second layer of this size would slow the entrance.
+    // Mirrored, the inner outline runs the other way round and makes a hole.
+    const Path trou = rectangle(tableau, 22).mapped({-1, 0, 0, 1, 2 * tableau.centre().x, 0});
+    p.fill(rectangle(p.box(), 32).add(trou), blanc);
     for (int id = 1; id <= nbApplications; ++id) {
         const int colonne = (id - 1) % colonnes, rang = (id - 1) / colonnes;
         Piece& boite =
@@ -68,7 +73,6 @@ void allApps(Piece& p) {
     constexpr double entete = 84;
     p.setBox(Rect::centred(grille.w + 24, grille.h + entete + 12));
     const Rect cadre = p.box();
-    kit::panel(p, cadre, blanc, 32);
     boites(p, {cadre.x + 12, cadre.y + entete});
     kit::icon(p, Icon::Apps, {cadre.x + 56, cadre.y + 44}, 38, ink);
     kit::label(p, nomVitrine, {cadre.x + 92, cadre.y + 8, 260, 70}, bold(44).left());
@@ -82,7 +86,6 @@ void allAppsX(Piece& p) {
     p.setBox(Rect::centred(grille.w + marge + 12, grille.h + 24));
     const Rect cadre = p.box();
     const double x = cadre.right() - marge / 2;
-    kit::panel(p, cadre, blanc, 32);
     boites(p, {cadre.x + 12, cadre.y + 12});
     kit::icon(p, Icon::Apps, {x, -130}, 84, ink);
     kit::label(p, nomVitrine, Rect::centred(190, 130, {x, -8}), bold(48));
