@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/Categorie12.h"
 #include "common/Ports.h"
 
 #include <array>
 
 namespace pof {
 
-inline constexpr int nbCategories12 = 7;
-inline constexpr int nbExemples12 = 4;
+inline constexpr int nbCategories12 = categories12.size();
 
 /// The progress of one device category of exercise 12.
 struct BilanCategorie {
