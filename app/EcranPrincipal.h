@@ -4,6 +4,7 @@
 #include "devices/Dispositifs.h"
 #include "exercises/flow/ExerciceAVenir.h"
 #include "exercises/level1/Exercice11.h"
+#include "exercises/level1/Exercice12.h"
 #include "exercises/level1/Exercice13.h"
 #include "exercises/level1/Exercice14.h"
 #include "exercises/level2/Exercice22.h"
@@ -59,7 +60,7 @@ private:
 
     const Contexte contexte{plateau, cadre, dialogues, score};
     Exercice11 exercice11{contexte, ports.files};
-    ExerciceAVenir exercice12{contexte, 12};
+    Exercice12 exercice12{contexte, dispositifs, sauvegardes};
     Exercice13 exercice13{contexte, ports.files};
     Exercice14 exercice14{contexte, ports.files};
     ExerciceAVenir exercice15{contexte, 15};

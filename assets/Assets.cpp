@@ -21,6 +21,8 @@ Assets::Assets() {
     addDes(*this);
 
     addExo11(*this);
+    addMenu12(*this);
+    addExo12(*this);
     addExo13Et14(*this);
     addExo23Et33(*this);
     addExo22(*this);

@@ -21,6 +21,8 @@ void addDes(Assets& assets);
 
 // exercises/
 void addExo11(Assets& assets);
+void addMenu12(Assets& assets);
+void addExo12(Assets& assets);
 void addExo13Et14(Assets& assets);
 void addExo23Et33(Assets& assets);
 void addExo22(Assets& assets);

@@ -5,7 +5,7 @@
 namespace pof {
 namespace {
 
-/// `but`, give or take whole turns: as near as can be to `course` beyond `depart`, and half a turn at least.
+/// `but` plus the whole turns that bring it nearest to `course` beyond `depart`: half a turn away at least.
 double angleFinal(double depart, double course, double but) {
     const double tours = std::round((depart + std::max(course, 360.0) - but) / 360);
     return but + 360 * tours;

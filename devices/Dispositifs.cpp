@@ -3,6 +3,7 @@
 namespace pof {
 
 Dispositifs::Dispositifs(const Plateau& plateau)
-    : roue(plateau), boite(plateau), cartes(plateau), vueDuJeu(plateau), de(plateau), deuxDes(plateau) {}
+    : roue(plateau), boite(plateau), cartes(plateau), vueDuJeu(plateau), de(plateau), deuxDes(plateau),
+      monnaie(plateau), flechette(plateau) {}
 
 } // namespace pof

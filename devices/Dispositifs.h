@@ -4,6 +4,8 @@
 #include "devices/Cartes.h"
 #include "devices/De.h"
 #include "devices/DeuxDes.h"
+#include "devices/Flechette.h"
+#include "devices/Monnaie.h"
 #include "devices/Roue.h"
 #include "devices/VueDuJeu.h"
 
@@ -19,6 +21,8 @@ struct Dispositifs {
     VueDuJeu vueDuJeu;
     De de;
     DeuxDes deuxDes;
+    Monnaie monnaie;
+    Flechette flechette;
 };
 
 } // namespace pof

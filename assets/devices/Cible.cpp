@@ -31,14 +31,14 @@ void chevalet(Piece& p) {
 
 } // namespace
 
-void dessineCible(Piece& p, int numero, bool avecPoints) {
+void dessineCible(Piece& p, int numero) {
     p.fill(disc({0, 3}, 96), night).fill(disc({}, 96), ink);
     for (int clou = 0; clou < 12; ++clou)
         p.fill(disc(Point::polar(90, 30 * clou + 15), 1.8), rule);
     for (const ZoneCible& zone : zonesCible(numero))
         p.fill(forme(zone), zone.couleur).stroke(forme(zone), blanc, 1.5);
     for (const ZoneCible& zone : zonesCible(numero))
-        if (avecPoints && zone.points)
+        if (zone.points)
             points(p, zone, *zone.points);
 }
 

@@ -4,8 +4,8 @@
 
 namespace pof {
 
-/// The board of target 1 to 4, about 96 in radius, with or without the points of its zones.
-void dessineCible(Piece& piece, int numero, bool avecPoints = true);
+/// The board of target 1 to 4, about 96 in radius.
+void dessineCible(Piece& piece, int numero);
 /// A dart with its tip on the origin. Its child `pointe` shows frame 1 in flight and 2 once stuck.
 void dessineFlechette(Piece& piece);
 

@@ -22,8 +22,8 @@ const Solide& solideTetraedre();
 /// Gives a new `Cube` its body, with the pips of these six values.
 void createCubeValeur(Piece& cube, const std::vector<int>& faces, Color couleur);
 
-/// The invisible holder of a die of that edge, which rests on `centre`. Leave it, in edges, 0.9 on each
-/// side, 0.9 below, and 1.5 above for the jump. An edge of 90 to 130 looks right.
+/// The invisible holder of a die of that edge, which rests on `centre`. Leave it, in edges, 1 on each
+/// side, 0.9 below, and 1.6 above for the jump. An edge of 90 to 130 looks right.
 Piece& supportDe(Piece& parent, std::string name, Point centre, double arete);
 /// The holder of a net that is 3 `cote` wide and 4 `cote` high, centred on `centre`.
 Piece& supportPatron(Piece& parent, std::string name, Point centre, double cote);

@@ -42,7 +42,8 @@ void cote(Piece& p, Side side, const std::string& nom) {
 
 void piecesDeMonnaie(Piece& parent, double x) {
     for (int numero = 1; numero <= 3; ++numero) {
-        Piece& piece = parent.add(numerote("piece", numero), {x, 0}).setBox(Rect::centred(2 * rayon, 2 * rayon));
+        Piece& piece =
+            parent.add(numerote("piece", numero), {x, 0}).setBox(Rect::centred(2 * rayon, 2 * rayon));
         piece.onFrames(1, auRepos);
         for (int image = 2; image <= 9; ++image)
             piece.onFrames(image, [image](Piece& p) { enVol(p, 40 * (image - 1)); });

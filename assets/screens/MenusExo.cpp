@@ -90,7 +90,8 @@ void addMenusExo(Assets& assets) {
     for (int niveau = 1; niveau <= nbNiveaux; ++niveau) {
         for (int numExo = 10 * niveau + 1; numExo <= 10 * niveau + exercicesParNiveau; ++numExo) {
             assets.add(numerote("Titre", numExo), [numExo](Piece& p) { titreExo(p, numExo); });
-            assets.add(numerote("Menu", numExo), [numExo](Piece& p) { menuExo(p, numExo); });
+            if (numExo != 12) // It has a menu of its own.
+                assets.add(numerote("Menu", numExo), [numExo](Piece& p) { menuExo(p, numExo); });
         }
     }
 }
