@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(SingleDie, TheFirstThrowOfANewDieIsFair) {
-    expectUniform(6, 360, [&] {
+    expectUniform(6, 1200, [&] {
         de.initCube(cible, ordinary);
         de.lancerCube();
         ticks(29);
