@@ -7,6 +7,8 @@
 #include "exercises/level1/Exercice12.h"
 #include "exercises/level1/Exercice13.h"
 #include "exercises/level1/Exercice14.h"
+#include "exercises/level1/Exercice15.h"
+#include "exercises/level2/Exercice21.h"
 #include "exercises/level2/Exercice22.h"
 #include "exercises/level2/Exercice23.h"
 #include "exercises/level3/Exercice33.h"
@@ -63,10 +65,10 @@ private:
     Exercice12 exercice12{contexte, dispositifs, sauvegardes};
     Exercice13 exercice13{contexte, ports.files};
     Exercice14 exercice14{contexte, ports.files};
-    ExerciceAVenir exercice15{contexte, 15};
+    Exercice15 exercice15{contexte, dispositifs.roue, dispositifs.vueDuJeu};
 
-    ExerciceAVenir exercice21{contexte, 21};
     Exercice22 exercice22{contexte, sauvegardes};
+    Exercice21 exercice21{contexte, dispositifs};
     Exercice23 exercice23{contexte, dispositifs, clavier};
     ExerciceAVenir exercice24{contexte, 24};
     ExerciceAVenir exercice25{contexte, 25};

@@ -24,6 +24,7 @@ Assets::Assets() {
     addMenu12(*this);
     addExo12(*this);
     addExo13Et14(*this);
+    addExo15Et21(*this);
     addExo23Et33(*this);
     addExo22(*this);
 }

@@ -24,6 +24,7 @@ void addExo11(Assets& assets);
 void addMenu12(Assets& assets);
 void addExo12(Assets& assets);
 void addExo13Et14(Assets& assets);
+void addExo15Et21(Assets& assets);
 void addExo23Et33(Assets& assets);
 void addExo22(Assets& assets);
 

@@ -18,10 +18,14 @@ std::string citation(Issues issues) {
 } // namespace
 
 std::string Evenement::phrase(Objet objet) const {
-    std::string texte = groupeNominal;
-    if (const auto place = texte.find("{}"); place != std::string::npos)
-        texte.replace(place, 2, objet.nom);
-    return texte;
+    return remplace(groupeNominal, "{}", objet.nom);
+}
+
+std::string Evenement::groupe(Objet objet) const {
+    constexpr std::string_view classe = "sont des ";
+    if (auPluriel.starts_with(classe))
+        return auPluriel.substr(classe.size());
+    return std::string(objet.nom) + "s qui " + auPluriel;
 }
 
 Issues Evenement::favorables(const Issues& issues) const {

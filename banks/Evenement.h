@@ -20,6 +20,8 @@ struct Evenement {
 
     /// "un multiple de 3", "un jeton rouge".
     std::string phrase(Objet objet) const;
+    /// The favourable outcomes as a group, with no article: "voyelles", "jetons qui portent un nombre pair".
+    std::string groupe(Objet objet) const;
     /// The outcomes that realise the event, in their order.
     Issues favorables(const Issues& issues) const;
     /// The count in a sentence with no full stop: "2 faces sur 6 portent un multiple de 3 (3 et 6)",

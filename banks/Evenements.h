@@ -19,6 +19,9 @@ Evenement plusGrandQue(int borne);
 Evenement plusPetitQue(int borne);
 Evenement auMoins(int borne);
 Evenement auPlus(int borne);
+/// The same two in a pupil's words: "4 ou plus", "4 ou moins".
+Evenement ouPlus(int borne);
+Evenement ouMoins(int borne);
 /// Both ends included.
 Evenement entre(int min, int max);
 Evenement multipleDe(int k);
@@ -29,6 +32,10 @@ Evenement multipleDeMaisPasDe(int a, int b);
 Evenement divisiblePar(int k);
 Evenement nonDivisiblePar(int k);
 Evenement diviseurDe(int valeur);
+Evenement doubleDe(int valeur);
+/// Printed tables differ on where they start and stop: show neither 0 nor a multiple above 10 × k.
+Evenement dansLaTableDe(int k);
+Evenement horsDeLaTableDe(int k);
 
 // Colours of the palette, on sectors and tokens.
 
@@ -57,7 +64,9 @@ Evenement consonneSauf(char lettre);
 /// The word is written in capitals without accents.
 Evenement lettreDuMot(const std::string& mot);
 Evenement avantLaLettre(char lettre);
+Evenement apresLaLettre(char lettre);
 Evenement vaut(int points);
+Evenement neVautPas(int points);
 Evenement vautLUnOuLAutre(int a, int b);
 Evenement vautAuMoins(int points);
 Evenement vautAuPlus(int points);
@@ -74,6 +83,11 @@ std::string nomEnseigne(Enseigne enseigne, bool pluriel = false);
 Evenement laCarte(CodeCarte carte);
 /// "un Roi", "une Dame".
 Evenement deRang(Rang rang);
+/// "un Roi ou une Dame".
+Evenement unDesRangs(Rang a, Rang b);
+Evenement carteRouge();
+Evenement carteNoire();
+Evenement figure();
 /// "un Trèfle".
 Evenement dEnseigne(Enseigne enseigne);
 /// "un Roi rouge", "une Dame noire".

@@ -40,6 +40,25 @@ Evenement deRang(Rang rang) {
                       [=](CodeCarte c) { return c.rang == rang; });
 }
 
+Evenement unDesRangs(Rang a, Rang b) {
+    return surLaCarte(unRang(a) + " ou " + unRang(b),
+                      "des " + nomRang(a, true) + " ou des " + nomRang(b, true),
+                      [=](CodeCarte c) { return c.rang == a || c.rang == b; });
+}
+
+Evenement carteRouge() {
+    return surLaCarte("une carte rouge", "des cartes rouges", &CodeCarte::estRouge);
+}
+
+Evenement carteNoire() {
+    return surLaCarte("une carte noire", "des cartes noires", std::not_fn(&CodeCarte::estRouge));
+}
+
+Evenement figure() {
+    return surLaCarte("une figure (Valet, Dame ou Roi)", "des figures (Valets, Dames et Rois)",
+                      &CodeCarte::estFigure);
+}
+
 Evenement dEnseigne(Enseigne enseigne) {
     return surLaCarte("un " + nomEnseigne(enseigne), "des " + nomEnseigne(enseigne, true),
                       [=](CodeCarte c) { return c.enseigne == enseigne; });

@@ -78,8 +78,20 @@ Evenement avantLaLettre(char lettre) {
                        [=](char l) { return l < lettre; });
 }
 
+Evenement apresLaLettre(char lettre) {
+    const std::string place = std::string("après ") + lettre + " dans l'alphabet";
+    return surLaLettre("une lettre placée " + place, "est placée " + place, "sont placées " + place,
+                       [=](char l) { return l > lettre; });
+}
+
 Evenement vaut(int points) {
     return valant("exactement " + quantite(points, "point"), [=](int p) { return p == points; });
+}
+
+Evenement neVautPas(int points) {
+    const std::string valeur = quantite(points, "point");
+    return surLaLettre("une lettre qui ne vaut pas " + valeur, "ne vaut pas " + valeur,
+                       "ne valent pas " + valeur, [=](char l) { return pointsLettre(l) != points; });
 }
 
 Evenement vautLUnOuLAutre(int a, int b) {

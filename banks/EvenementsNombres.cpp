@@ -60,6 +60,14 @@ Evenement auPlus(int borne) {
                        [=](int n) { return n <= borne; });
 }
 
+Evenement ouPlus(int borne) {
+    return surLeNombre(to_string(borne) + " ou plus", [=](int n) { return n >= borne; });
+}
+
+Evenement ouMoins(int borne) {
+    return surLeNombre(to_string(borne) + " ou moins", [=](int n) { return n <= borne; });
+}
+
 Evenement entre(int min, int max) {
     return surLeNombre("un nombre entre " + to_string(min) + " inclus et " + to_string(max) + " inclus",
                        [=](int n) { return n >= min && n <= max; });
@@ -101,6 +109,19 @@ Evenement nonDivisiblePar(int k) {
 Evenement diviseurDe(int valeur) {
     return surLeNombre("un diviseur de " + to_string(valeur),
                        [=](int n) { return n != 0 && valeur % n == 0; });
+}
+
+Evenement doubleDe(int valeur) {
+    return surLeNombre("le double de " + to_string(valeur), [=](int n) { return n == 2 * valeur; });
+}
+
+Evenement dansLaTableDe(int k) {
+    return surLeNombre("un résultat de la table de " + to_string(k), [=](int n) { return n % k == 0; });
+}
+
+Evenement horsDeLaTableDe(int k) {
+    return surLeNombre("un nombre qui n'est pas dans la table de " + to_string(k),
+                       [=](int n) { return n % k != 0; });
 }
 
 } // namespace pof

@@ -4,6 +4,12 @@
 
 namespace pof {
 
+std::string remplace(std::string texte, std::string_view blanc, std::string_view mots) {
+    if (const auto place = texte.find(blanc); place != std::string::npos)
+        texte.replace(place, blanc.size(), mots);
+    return texte;
+}
+
 std::string quantite(int nombre, std::string_view nom) {
     return std::to_string(nombre) + " " + std::string(nom) + (nombre > 1 ? "s" : "");
 }

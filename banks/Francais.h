@@ -9,6 +9,9 @@
 // The bits of French grammar that generated sentences need.
 namespace pof {
 
+/// Fills a blank of a sentence, if it has that blank.
+std::string remplace(std::string texte, std::string_view blanc, std::string_view mots);
+
 /// A count and its noun, which takes an "s" from 2 on: "1 chance", "3 chances".
 std::string quantite(int nombre, std::string_view nom);
 

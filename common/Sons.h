@@ -39,7 +39,9 @@ public:
     void playSound(Son son) { channel = demarre(son); }
     /// Plays a sound that `stopDernier` will not stop.
     void playSoundAPart(Son son) { demarre(son); }
-    void stopDernier() { audio.stop(channel); }
+    Audio::Channel dernier() const { return channel; }
+    void stop(Audio::Channel son) { audio.stop(son); }
+    void stopDernier() { stop(channel); }
 
 private:
     Audio::Channel demarre(Son son) { return audio.play(nomsDesSons.at(static_cast<std::size_t>(son))); }

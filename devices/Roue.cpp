@@ -57,6 +57,7 @@ void Roue::lancerRoue(Piece& roue) {
 void Roue::testRoue(Piece& roue) {
     arrete();
     playSound(Son::Loterie);
+    loterie = sons.dernier();
     targetRoue = roue;
     vitesse = arrondi(30 + 30 * hasard.uniforme());
     roue.onTick([this] { roueEnterFrameHandler(); });
@@ -76,7 +77,7 @@ void Roue::roueEnterFrameHandler() {
 
 void Roue::stopRoue() {
     if (roueTourne())
-        sons.stopDernier();
+        sons.stop(loterie);
     arrete();
 }
 

@@ -34,7 +34,8 @@ private:
     void arrete();
 
     PieceRef targetRoue;
-    double vitesse = 0; ///< In degrees a tick.
+    double vitesse = 0;         ///< In degrees a tick.
+    Audio::Channel loterie = 0; ///< The sound of the spin, which a dialog may have played over.
     PieceRef roueLue;
     std::vector<int> valeursLues;
 };

@@ -19,7 +19,7 @@ const FicheExercice& ficheExercice(int numExo) {
          "Plus un événement a de chances de se réaliser, plus il est loin vers la droite sur la ligne.",
          "Lis la situation, puis touche la ligne pour y placer l'événement A."},
         {15, "Combien d'issues ?", "Une issue est un résultat possible d'une expérience aléatoire.",
-         "Observe chaque expérience et compte ses issues. Attention : un même résultat ne compte qu'une fois !"},
+         "Lis bien l'expérience, puis compte ses issues : les secteurs, les lettres, les jetons ou les cartes que l'on peut obtenir."},
         {21, "Les bonnes issues", "Un événement peut être réalisé par une ou plusieurs issues.",
          "Lis l'événement, puis coche toutes les issues qui le réalisent."},
         {22, "Le quiz du hasard",
