@@ -11,6 +11,9 @@
 #include "exercises/level2/Exercice21.h"
 #include "exercises/level2/Exercice22.h"
 #include "exercises/level2/Exercice23.h"
+#include "exercises/level2/Exercice25.h"
+#include "exercises/level3/Exercice31.h"
+#include "exercises/level3/Exercice32.h"
 #include "exercises/level3/Exercice33.h"
 #include "ui/APropos.h"
 #include "ui/Clavier.h"
@@ -71,10 +74,10 @@ private:
     Exercice21 exercice21{contexte, dispositifs};
     Exercice23 exercice23{contexte, dispositifs, clavier};
     ExerciceAVenir exercice24{contexte, 24};
-    ExerciceAVenir exercice25{contexte, 25};
+    Exercice25 exercice25{contexte, dispositifs.billes};
 
-    ExerciceAVenir exercice31{contexte, 31};
-    ExerciceAVenir exercice32{contexte, 32, 3};
+    Exercice31 exercice31{contexte, ports.files, dispositifs.vueDuJeu};
+    Exercice32 exercice32{contexte};
     Exercice33 exercice33{contexte, dispositifs, clavier};
     ExerciceAVenir exercice34{contexte, 34};
     ExerciceAVenir exercice35{contexte, 35};

@@ -27,6 +27,10 @@ Assets::Assets() {
     addExo15Et21(*this);
     addExo23Et33(*this);
     addExo22(*this);
+    addExo25(*this);
+    addExo31(*this);
+    addExo32(*this);
+    addCorrec32(*this);
 }
 
 void Assets::add(const std::string& name, Piece::Builder builder) {

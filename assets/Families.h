@@ -27,5 +27,9 @@ void addExo13Et14(Assets& assets);
 void addExo15Et21(Assets& assets);
 void addExo23Et33(Assets& assets);
 void addExo22(Assets& assets);
+void addExo25(Assets& assets);
+void addExo31(Assets& assets);
+void addExo32(Assets& assets);
+void addCorrec32(Assets& assets);
 
 } // namespace pof

@@ -1,5 +1,7 @@
 #include "banks/FichiersQuestions.h"
 
+#include <algorithm>
+
 namespace pof {
 namespace {
 
@@ -28,6 +30,18 @@ std::optional<QuestionDegre> QuestionDegre::lire(const QuestionFiles::Row& ligne
     std::string texte = ligne[0];
     return QuestionDegre{prendPhrase(texte), prendPhrase(texte),
                          static_cast<ZoneProba>(ligne[1][0] - '0' + 1)};
+}
+
+std::optional<QuestionEvenements> QuestionEvenements::lire(const QuestionFiles::Row& ligne) {
+    if (ligne.size() < 1 + nbZones || std::count(ligne.begin(), ligne.begin() + 1 + nbZones, "") > 0)
+        return std::nullopt;
+    QuestionEvenements question{.situation = ligne[0]};
+    for (std::size_t fin = 0; (fin = question.situation.find(".Z", fin)) != std::string::npos;)
+        question.situation.replace(fin, 2, ".\n");
+    for (const ZoneProba zone : toutesLesZones)
+        if (const std::string& evenement = ligne[numero(zone)]; evenement != "0")
+            question.evenements[zone] = evenement;
+    return question.evenements.size() == nbZones - 1 ? std::optional(question) : std::nullopt;
 }
 
 } // namespace pof

@@ -26,6 +26,16 @@ struct QuestionDegre {
     ZoneProba reponse = ZoneProba::Impossible;
 };
 
+/// Exercise 31: where do the four events of a situation stand on the line?
+struct QuestionEvenements {
+    static constexpr auto fichier = "/data/6EME/exercice31.xml";
+    static std::optional<QuestionEvenements> lire(const QuestionFiles::Row& ligne);
+
+    std::string situation;
+    /// One event for each place but one.
+    std::map<ZoneProba, std::string> evenements;
+};
+
 /// The rows of a file that can be played, in file order; none if the file cannot be read.
 template <class Question>
 std::vector<Question> lireQuestions(QuestionFiles& fichiers) {

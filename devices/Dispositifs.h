@@ -5,6 +5,7 @@
 #include "devices/De.h"
 #include "devices/DeuxDes.h"
 #include "devices/Flechette.h"
+#include "devices/LigneBilles.h"
 #include "devices/Monnaie.h"
 #include "devices/Roue.h"
 #include "devices/VueDuJeu.h"
@@ -23,6 +24,7 @@ struct Dispositifs {
     DeuxDes deuxDes;
     Monnaie monnaie;
     Flechette flechette;
+    LigneBilles billes;
 };
 
 } // namespace pof

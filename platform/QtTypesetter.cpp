@@ -72,7 +72,7 @@ std::shared_ptr<const TextBlock> QtTypesetter::set(const std::string& text, cons
     layout.setCacheEnabled(true);
 
     double widest = breakLines(layout, width / scale);
-    if (style.align == Align::Centre && layout.lineCount() > 1 + layout.text().count(QChar::LineSeparator))
+    if (style.align != Align::Left && layout.lineCount() > 1 + layout.text().count(QChar::LineSeparator))
         widest = balanceLines(layout, widest);
 
     for (int i = 0; i < layout.lineCount(); ++i) {

@@ -12,10 +12,7 @@ void enonce(Piece& p, double hauteurCarte) {
     p.setBox(Rect::centred(980, 500));
     kit::panel(p, {-490, -250, 980, hauteurCarte});
     p.addText("val", {-460, -238, 920, 84}, text(30));
-    kit::well(p, {-466, -148, 932, 58}, violet.lighter(0.87));
-    p.fill(disc({-435, -119}, 20), violet);
-    kit::label(p, "A", Rect::centred(40, 40, {-435, -119}), bold(25, blanc));
-    p.addText("val2", {-404, -148, 808, 58}, bold(30, deep(violet)));
+    kit::eventBand(p, "val2", {-466, -148, 932, 58});
 
     kit::validateButton(p, "btValider", Rect::centred(250, 76, {0, 185})).setAlpha(0);
     Piece& reponse = p.add("reponse", {0, 170}).setBox(Rect::centred(980, 130)).setAlpha(0);

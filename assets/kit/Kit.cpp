@@ -112,10 +112,14 @@ void verdictBadge(Piece& piece, Point centre, double diameter, bool right) {
     icon(piece, right ? Icon::Tick : Icon::Cross, centre, 0.56 * diameter, blanc);
 }
 
-Rect correctionCard(Piece& piece, const Rect& rect, bool right, double hintSize) {
+void verdictFrame(Piece& piece, const Rect& rect, bool right) {
     const Color color = right ? vert : rouge;
     panel(piece, rect, color, 22);
     well(piece, rect.grown(-3), color.lighter(0.9), 19);
+}
+
+Rect correctionCard(Piece& piece, const Rect& rect, bool right, double hintSize) {
+    verdictFrame(piece, rect, right);
     const double badge = std::min(0.55 * rect.h, 72.0);
     verdictBadge(piece, {rect.x + 20 + badge / 2, rect.centre().y}, badge, right);
     const double hintRoom = hintSize + 12;

@@ -43,6 +43,8 @@ Piece& stars(Piece& parent, std::string name, Point centre, int count, double si
 
 /// A green disc with a tick, or a red one with a cross.
 void verdictBadge(Piece& piece, Point centre, double diameter, bool right);
+/// A pale green card, or a pale red one, with nothing on it.
+void verdictFrame(Piece& piece, const Rect& rect, bool right);
 /// The card of a correction, with its badge on the left and the hint to go on.
 /// Returns the area left for its text.
 Rect correctionCard(Piece& piece, const Rect& rect, bool right, double hintSize = 18);

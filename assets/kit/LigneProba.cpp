@@ -49,4 +49,13 @@ Piece& lineMarker(Piece& parent, std::string name, const std::string& letter) {
     return marker;
 }
 
+void eventBand(Piece& piece, std::string name, const Rect& rect) {
+    const Point letter{rect.x + 31, rect.centre().y};
+    well(piece, rect, violet.lighter(0.87));
+    piece.fill(disc(letter, 20), violet);
+    label(piece, "A", Rect::centred(40, 40, letter), bold(25, blanc));
+    piece.addText(std::move(name), Rect::centred(rect.w - 124, rect.h, rect.centre()),
+                  bold(30, deep(violet)));
+}
+
 } // namespace pof::kit

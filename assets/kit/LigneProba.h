@@ -18,5 +18,7 @@ void probabilityLineWithZones(Piece& piece, double pitch, double fontSize = 21);
 /// A pin that points at the line from above (y = -88 to -26), with a tintable `fond`.
 /// It bears a letter, or a tick if the letter is empty.
 Piece& lineMarker(Piece& parent, std::string name, const std::string& letter);
+/// A band with the letter A, and a text field of that name for the event that the letter stands for.
+void eventBand(Piece& piece, std::string name, const Rect& rect);
 
 } // namespace pof::kit

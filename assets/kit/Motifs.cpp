@@ -125,6 +125,8 @@ void marble(Piece& piece, Point centre, double radius, Color color) {
     piece.fill(disc(centre, radius), color.mixed(ink, 0.45));
     piece.fill(disc(centre, 0.95 * radius),
                radial(light, 1.5 * radius, {color.lighter(0.4), color, color.mixed(ink, 0.3)}));
+    piece.stroke(Path().arc(centre, 0.76 * radius, 108, 72), color.lighter(0.6).withAlpha(0.55),
+                 0.1 * radius);
     piece.fill(ellipse(Rect::centred(0.55 * radius, 0.32 * radius))
                    .placed(light - Point{0.04, 0.08} * radius, 1, -35),
                blanc.withAlpha(0.85));

@@ -96,6 +96,12 @@ std::vector<Moment> moments() {
              p.tap("ClipExit/bt");
              p.tap("btContinuer");
          }},
+        {"glowing bag", [](Pupil& p) { p.start(32); },
+         [](Pupil& p) {
+             p.tap("btPlus"); // No fraction of the first level is 0 or 1, so one marble is always wrong.
+             p.tap("btValider");
+             p.tapAnywhere();
+         }},
         {"800 confetti",
          [](Pupil& p) {
              p.start(11);
