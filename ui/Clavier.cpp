@@ -51,6 +51,12 @@ bool Clavier::incomplet() const {
     return saisie(1) == vide || (clavier01->find("val2") && saisie(2) == vide);
 }
 
+void Clavier::setSortie(std::string message) {
+    if (Piece* fond = clavier01->find("fondSortie"))
+        fond->setVisible(!message.empty());
+    clavier01->field("sortie").setText(std::move(message));
+}
+
 void Clavier::activeTouchesNum() {
     for (int chiffre = 0; chiffre <= 9; ++chiffre) {
         Piece& touche = clavier01[numerote("t", chiffre)];

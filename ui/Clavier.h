@@ -35,7 +35,7 @@ public:
     const std::string& saisie(int champ) const { return clavier01->field(numerote("val", champ)).text(); }
     /// Whether one of the fields on display is still empty.
     bool incomplet() const;
-    void setSortie(std::string message) { clavier01->field("sortie").setText(std::move(message)); }
+    void setSortie(std::string message);
 
     PieceRef clavier01;
 

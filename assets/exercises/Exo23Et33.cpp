@@ -12,22 +12,22 @@ namespace {
 using namespace theme;
 
 /// The device stands on the left of the card, the words on its right.
-constexpr Point centreDispositif{-288, 0};
+constexpr Point centreDispositif{-286, -12};
 constexpr Rect ligneDeTexte(double y, double hauteur) {
     return {-68, y, 552, hauteur};
 }
 
 void jeuDeCartes(Piece& p) {
     for (int carte = -2; carte <= 2; ++carte) {
-        const double angle = 11 * carte;
-        motif::cardBack(p.add({}, Point{-360, 190} + Point::polar(196, angle)).setRotation(angle));
+        const double angle = 9 * carte;
+        motif::cardBack(p.add({}, Point{-364, 120} + Point::polar(136, angle)).setRotation(angle));
     }
-    supportBtCartes(p, "btCartes", {-160, 0}, 116);
+    supportBtCartes(p, "btCartes", {-170, centreDispositif.y}, 124);
 }
 
 void deEtPatron(Piece& p) {
-    supportDe(p, "cible", centreDispositif + Point{-96, 26}, 86);
-    supportPatron(p, "patron", centreDispositif + Point{96, 0}, 53);
+    supportDe(p, "cible", centreDispositif + Point{-100, 26}, 92);
+    supportPatron(p, "patron", centreDispositif + Point{100, 0}, 58);
 }
 
 Rect boite(double largeur, double hauteur) {
@@ -43,9 +43,8 @@ struct Page {
 /// Frames 2 to 7.
 std::vector<Page> pages(Size urne) {
     return {{"On fait tourner cette roue équilibrée.", "Touche la roue pour la relancer.",
-             [](Piece& p) { supportRoue(p, "roue", centreDispositif, 228); }},
-            {"On lance ce dé équilibré. Son patron montre ses 6 faces.", "Touche le dé pour le relancer.",
-             deEtPatron},
+             [](Piece& p) { supportRoue(p, "roue", centreDispositif, 248); }},
+            {"On lance ce dé équilibré, dont voici le patron.", "Touche le dé pour le relancer.", deEtPatron},
             {"On tire une lettre au hasard dans cette boîte.",
              "Touche la boîte pour tirer une lettre ou la remettre.",
              [](Piece& p) { supportLettres(p, "lettres", boite(190, 190)); }},
@@ -60,35 +59,36 @@ std::vector<Page> pages(Size urne) {
 
 void exo(Piece& p, const std::string& question, Color couleur, Size urne) {
     p.setBox(Rect::centred(1020, 240));
-    kit::panel(p, Rect::centred(1000, 240));
+    // The card rises a little out of the box, into the empty margin of the top bar.
+    kit::panel(p, {-500, -144, 1000, 264});
     int frame = 1;
     for (const Page& page : pages(urne))
         p.onFrames(++frame, [=](Piece& c) {
-            const Rect evenement = ligneDeTexte(-32, 100);
+            const Rect evenement = ligneDeTexte(-48, 108);
             kit::well(c, evenement, couleur.lighter(0.85));
             page.dispositif(c);
-            kit::label(c, page.experience, ligneDeTexte(-108, 36), text(22));
-            kit::label(c, question, ligneDeTexte(-74, 36), bold(22, deep(couleur)));
-            c.addText("val", evenement.grown(-10), bold(28));
-            kit::label(c, page.conseil, ligneDeTexte(76, 32), text(19, softInk));
+            kit::label(c, page.experience, ligneDeTexte(-130, 36), text(22));
+            kit::label(c, question, ligneDeTexte(-94, 36), bold(21, deep(couleur)));
+            c.addText("val", evenement.grown(-16), bold(28));
+            kit::label(c, page.conseil, ligneDeTexte(72, 32), text(20, softInk));
         });
 }
 
 /// It takes the place of the keys, under the answer.
 void correc23(Piece& p) {
     p.setBox({-480, -310, 960, 310});
-    const Rect carte{-470, -206, 940, 200};
+    const Rect carte{-470, -202, 940, 196};
     p.onFrames(1, [=](Piece& c) { kit::bravoCard(c, carte, 20); });
     p.onFrames(2, [=](Piece& c) { c.addText("val2", kit::correctionCard(c, carte, false, 20), text(26)); });
 }
 
 /// "La bonne réponse est", then the fraction, which the exercise fits to its terms.
 void bonneReponse(Piece& p, const Rect& place) {
-    const Point barre{place.centre().x + 150, -334};
+    const Point barre{place.centre().x + 130, -323};
     const TextStyle style = bold(38, deep(vert));
     kit::label(p, "La bonne réponse est", {barre.x - 516, barre.y - 22, 500, 44}, bold(34).right());
-    p.addText("num", {barre.x, barre.y - 46, 60, 44}, style);
-    p.addText("deno", {barre.x, barre.y + 2, 60, 44}, style);
+    p.addText("num", {barre.x, barre.y - 57, 60, 66}, style);
+    p.addText("deno", {barre.x, barre.y - 9, 60, 66}, style);
     p.add("barre", barre).setBox({0, -2, 60, 4}).fill(rectangle({0, -2, 60, 4}), style.color);
     p.addText("val1", {barre.x, barre.y - 22, 20, 44}, style, ".");
 }
@@ -96,12 +96,12 @@ void bonneReponse(Piece& p, const Rect& place) {
 /// It leaves its left end to the answer, which slides there. Its units are 1.3 times finer than the keypad's.
 void correc33(Piece& p) {
     p.setBox({-624, -403, 1248, 403});
-    const Rect carte{-354, -398, 965, 390};
-    p.onFrames(1, [=](Piece& c) { kit::bravoCard(c, carte, 26); });
+    const Rect carte{-354, -382, 965, 374};
+    p.onFrames(1, [=](Piece& c) { kit::bravoCard(c, carte, 28); });
     p.onFrames(2, [=](Piece& c) {
         const Rect place = kit::correctionCard(c, carte, false, 26);
         bonneReponse(c, place);
-        c.addText("val2", {place.x, -276, place.w, place.bottom() + 270}, text(31));
+        c.addText("val2", {place.x, -272, place.w, place.bottom() + 268}, text(31));
     });
 }
 

@@ -100,40 +100,61 @@ void clavier(Piece& p, const Modele& modele) {
     p.add("masque").setBox(modele.masque);
 }
 
+/// The ground of a message, which covers the keypad's own hints for as long as it shows.
+void fondSortie(Piece& p, const Rect& place) {
+    Piece& fond = p.add("fondSortie").setVisible(false);
+    fond.fill(rectangle(place, 16), rouge.lighter(0.9)).stroke(rectangle(place, 16), rouge, 2);
+}
+
 /// The answer has a card of its own, above the one that a correction replaces.
 Modele modeleChances() {
+    static constexpr Rect sortie{-450, -194, 900, 38};
     const auto decor = [](Piece& p) {
-        kit::panel(p, {-290, -306, 580, 80});
-        kit::panel(p, {-470, -206, 940, 200});
-        kit::label(p, "Il y a", {-280, -306, 106, 80}, bold(30).right());
-        champ(p, 1, Rect::centred(96, 60, {-110, -266}));
-        kit::label(p, "chance(s) sur", {-56, -306, 212, 80}, bold(30));
-        champ(p, 2, Rect::centred(96, 60, {210, -266}));
+        kit::panel(p, {-290, -294, 580, 78});
+        kit::panel(p, {-470, -202, 940, 196});
+        kit::label(p, "Il y a", {-280, -294, 106, 78}, bold(30).right());
+        champ(p, 1, Rect::centred(96, 60, {-110, -255}));
+        kit::label(p, "chance(s) sur", {-56, -294, 212, 78}, bold(30));
+        champ(p, 2, Rect::centred(96, 60, {210, -255}));
+        kit::label(p, "Touche une case, puis tape un nombre.", sortie, text(20, softInk));
+        fondSortie(p, sortie);
     };
-    return {{960, 310}, decor, {{-450, -160, 900, 138}, 10}, {-450, -202, 900, 40}, {-320, -320, 640, 112}};
+    return {{960, 310}, decor, {{-450, -148, 900, 130}, 10}, sortie, {-320, -310, 640, 106}};
+}
+
+void choixDeNotation(Piece& p) {
+    int numero = 0;
+    for (const char* nom : {"Ecriture fractionnaire", "Ecriture décimale", "Pourcentage"}) {
+        ++numero;
+        const double y = -278 + 75 * numero;
+        kit::well(p, Rect::centred(330, 67, {-291, y}));
+        Piece& box = kit::tickBox(p, numerote("c", numero), {-426, y}, {324, 67}, 24);
+        box["fond"].setTint(bleu.lighter(0.3));
+        box.field("val").setColor(ink).setText(nom);
+    }
 }
 
 /// The answer is in the middle, and is narrow enough to stay in the window when the keypad slides aside.
 Modele modeleNotations() {
+    static constexpr Rect sortie{-456, -285, 912, 40};
     const auto decor = [](Piece& p) {
-        kit::panel(p, {-470, -306, 358, 228});
-        kit::panel(p, {-88, -306, 176, 228});
-        kit::panel(p, {112, -306, 358, 228});
-        int numero = 0;
-        for (const char* nom : {"Ecriture fractionnaire", "Ecriture décimale", "Pourcentage"}) {
-            ++numero;
-            Piece& box = kit::tickBox(p, numerote("c", numero), {-428, -324.0 + 66 * numero}, {330, 60}, 24);
-            box.field("val").setColor(ink).setText(nom);
-        }
-        kit::label(p, "Probabilité", {-84, -298, 168, 40}, bold(24, softInk));
-        p.onFrames(1, [](Piece& c) { champsFraction(c, {0, -174}, {112, 60}); });
-        p.onFrames(2, [](Piece& c) { champ(c, 1, Rect::centred(144, 60, {0, -180})); });
+        const auto carte = [&p](double x, double largeur, const char* titre, const TextStyle& style) {
+            kit::panel(p, {x, -294, largeur, 288});
+            kit::label(p, titre, {x + 14, sortie.y, largeur - 28, sortie.h}, style);
+        };
+        carte(-470, 358, "Choisis une écriture.", text(20, softInk));
+        carte(-92, 184, "Probabilité", bold(24));
+        carte(112, 358, "Touche une case, puis les chiffres.", text(20, softInk));
+        choixDeNotation(p);
+        p.onFrames(1, [](Piece& c) { champsFraction(c, {0, -130}, {120, 68}); });
+        p.onFrames(2, [](Piece& c) { champ(c, 1, Rect::centred(156, 68, {0, -130})); });
         p.onFrames(3, [](Piece& c) {
-            champ(c, 1, Rect::centred(104, 60, {-22, -180}));
-            kit::label(c, "%", {34, -210, 44, 60}, bold(38));
+            champ(c, 1, Rect::centred(108, 68, {-24, -130}));
+            kit::label(c, "%", {34, -164, 46, 68}, bold(40));
         });
+        fondSortie(p, sortie);
     };
-    return {{960, 310}, decor, {{126, -292, 330, 200}, 5}, {-456, -56, 912, 48}, {-100, -320, 200, 258}};
+    return {{960, 310}, decor, {{126, -236, 330, 217}, 5}, sortie, {-104, -310, 208, 324}};
 }
 
 /// A guided page draws the ground and the question; its keypad lies over it, in the same units.

@@ -28,14 +28,14 @@ void urnes23(Redaction& urnes) {
 
 void urnes33(Redaction& urnes) {
     urnes.ajoute(
-        1, nombres({3, 4, 7, 10, 12}, {jaune, bleu, bleu, rouge, vert}),
+        1, nombres({3, 4, 7, 10, 12}, {jaune, bleu, bleu, rouge, marron}),
         {pair(), impair(), deCouleur(bleu), deCouleur(rouge), deCouleur(jaune), couleurEt(bleu, pair())});
     urnes.ajoute(1, nombres({1, 4, 1, 7, 4, 1}, {rouge, vert, jaune, rouge, bleu, rouge}),
                  {leNombre(1), leNombre(4), differentDe(4), differentDe(7), deCouleur(rouge),
                   couleurEt(rouge, leNombre(1))});
-    const Issues sansNombres = unies({bleu, jaune, bleu, marron, rouge, jaune});
+    const Issues sansNombres = unies({bleu, jaune, bleu, vert, rouge, jaune});
     urnes.ajoute(1, sansNombres,
-                 {deCouleur(marron), deCouleur(bleu), deCouleur(jaune), deCouleur(rouge), deCouleur(vert)});
+                 {deCouleur(vert), deCouleur(bleu), deCouleur(jaune), deCouleur(rouge), deCouleur(marron)});
     urnes.ajoute(2, sansNombres,
                  {uneDesCouleurs({bleu, rouge}), uneDesCouleurs({jaune, bleu}), pasDeCouleur(rouge),
                   niCouleurs(bleu, jaune), niCouleurs(rouge, jaune)});
