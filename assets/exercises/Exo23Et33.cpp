@@ -30,8 +30,10 @@ void deEtPatron(Piece& p) {
     supportPatron(p, "patron", centreDispositif + Point{100, 0}, 58);
 }
 
-Rect boite(double largeur, double hauteur) {
-    return Rect::centred(largeur, hauteur, centreDispositif);
+/// Enlarges a box to the height of the card, and centres it in the device's place.
+void placeBoite(Piece& boite) {
+    boite.scaleToHeight(242);
+    boite.setPosition(centreDispositif - boite.box().centre() * boite.scaleX());
 }
 
 struct Page {
@@ -47,14 +49,17 @@ std::vector<Page> pages(Size urne) {
             {"On lance ce dé équilibré, dont voici le patron.", "Touche le dé pour le relancer.", deEtPatron},
             {"On tire une lettre au hasard dans cette boîte.",
              "Touche la boîte pour tirer une lettre ou la remettre.",
-             [](Piece& p) { supportLettres(p, "lettres", boite(190, 190)); }},
+             [](Piece& p) {
+                 placeBoite(supportLettres(p, "lettres", {0, 0, 190, 190}));
+             }},
             {"On choisit un élève au hasard dans cette classe.", "Le tableau donne le nombre d'élèves.",
              [](Piece& p) { supportTableau(p, "tableau", centreDispositif, 396); }},
             {"On tire une carte au hasard dans un jeu de 32 cartes.",
              "Reste appuyé sur le bouton pour voir les 32 cartes.", jeuDeCartes},
             {"On tire un jeton au hasard dans cette urne.",
-             "Touche l'urne pour tirer un jeton ou le remettre.",
-             [urne](Piece& p) { supportUrne(p, "urne", boite(urne.w, urne.h)); }}};
+             "Touche l'urne pour tirer un jeton ou le remettre.", [urne](Piece& p) {
+                 placeBoite(supportUrne(p, "urne", {0, 0, urne.w, urne.h}));
+             }}};
 }
 
 void exo(Piece& p, const std::string& question, Color couleur, Size urne) {
@@ -101,7 +106,7 @@ void correc33(Piece& p) {
     p.onFrames(2, [=](Piece& c) {
         const Rect place = kit::correctionCard(c, carte, false, 26);
         bonneReponse(c, place);
-        c.addText("val2", {place.x, -272, place.w, place.bottom() + 268}, text(31));
+        c.addText("val2", {place.x + 16, -272, place.w - 32, place.bottom() + 268}, text(31));
     });
 }
 

@@ -102,6 +102,15 @@ std::vector<Moment> moments() {
              p.tap("btValider");
              p.tapAnywhere();
          }},
+        {"six devices and a keypad", [](Pupil& p) { p.start(33, 10); },
+         [](Pupil& p) {
+             p.tap("Clavier01/c3");
+             for (int question = 1; question < 10; ++question) {
+                 p.tap("t7");
+                 p.tap("tValide");
+                 p.tapAnywhere();
+             }
+         }},
         {"800 confetti",
          [](Pupil& p) {
              p.start(11);
