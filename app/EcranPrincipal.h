@@ -2,7 +2,6 @@
 
 #include "banks/Sauvegardes.h"
 #include "devices/Dispositifs.h"
-#include "exercises/flow/ExerciceAVenir.h"
 #include "exercises/level1/Exercice11.h"
 #include "exercises/level1/Exercice12.h"
 #include "exercises/level1/Exercice13.h"
@@ -11,10 +10,13 @@
 #include "exercises/level2/Exercice21.h"
 #include "exercises/level2/Exercice22.h"
 #include "exercises/level2/Exercice23.h"
+#include "exercises/level2/Exercice24.h"
 #include "exercises/level2/Exercice25.h"
 #include "exercises/level3/Exercice31.h"
 #include "exercises/level3/Exercice32.h"
 #include "exercises/level3/Exercice33.h"
+#include "exercises/level3/Exercice34.h"
+#include "exercises/level3/Exercice35.h"
 #include "ui/APropos.h"
 #include "ui/Clavier.h"
 #include "ui/MenuPrincipal.h"
@@ -70,17 +72,17 @@ private:
     Exercice14 exercice14{contexte, ports.files};
     Exercice15 exercice15{contexte, dispositifs.roue, dispositifs.vueDuJeu};
 
-    Exercice22 exercice22{contexte, sauvegardes};
     Exercice21 exercice21{contexte, dispositifs};
+    Exercice22 exercice22{contexte, sauvegardes};
     Exercice23 exercice23{contexte, dispositifs, clavier};
-    ExerciceAVenir exercice24{contexte, 24};
+    Exercice24 exercice24{contexte, clavier};
     Exercice25 exercice25{contexte, dispositifs.billes};
 
     Exercice31 exercice31{contexte, ports.files, dispositifs.vueDuJeu};
     Exercice32 exercice32{contexte};
     Exercice33 exercice33{contexte, dispositifs, clavier};
-    ExerciceAVenir exercice34{contexte, 34};
-    ExerciceAVenir exercice35{contexte, 35};
+    Exercice34 exercice34{contexte, clavier, dispositifs.deuxDes};
+    Exercice35 exercice35{contexte, clavier, dispositifs.roue};
 
     const std::array<Exercice*, 15> exercices{
         &exercice11, &exercice12, &exercice13, &exercice14, &exercice15, //

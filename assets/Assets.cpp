@@ -31,6 +31,9 @@ Assets::Assets() {
     addExo31(*this);
     addExo32(*this);
     addCorrec32(*this);
+    addExo24(*this);
+    addExo34(*this);
+    addExo35(*this);
 }
 
 void Assets::add(const std::string& name, Piece::Builder builder) {

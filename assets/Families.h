@@ -31,5 +31,8 @@ void addExo25(Assets& assets);
 void addExo31(Assets& assets);
 void addExo32(Assets& assets);
 void addCorrec32(Assets& assets);
+void addExo24(Assets& assets);
+void addExo34(Assets& assets);
+void addExo35(Assets& assets);
 
 } // namespace pof

@@ -40,13 +40,18 @@ void Roue::setDataRoue(Piece& roue, const std::vector<std::string>& labels,
     roue.setTouchable(true).onPress([this, &roue] { lancerRoue(roue); });
 }
 
-void Roue::setRoueLue(Piece& roue, const std::vector<int>& valeurs, const std::vector<Color>& couleurs) {
+void Roue::setRoueLue(Piece& roue, const std::vector<int>& valeurs, const std::vector<Color>& couleurs,
+                      const Callback& auLancer) {
     std::vector<std::string> labels(valeurs.size());
     std::ranges::transform(valeurs, labels.begin(), [](int valeur) { return std::to_string(valeur); });
     setDataRoue(roue, labels, couleurs);
     roueLue = roue;
     valeursLues = valeurs;
     valeurRoue = 0;
+    roue.onPress([this, &roue, auLancer] {
+        lancerRoue(roue);
+        auLancer();
+    });
 }
 
 void Roue::lancerRoue(Piece& roue) {

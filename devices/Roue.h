@@ -14,7 +14,10 @@ public:
     /// A sector beyond the colours has the wheel's own.
     void setDataRoue(Piece& roue, const std::vector<std::string>& labels, const std::vector<Color>& couleurs);
     /// The same for a wheel whose result is read: each spin that ends by itself sets `valeurRoue`.
-    void setRoueLue(Piece& roue, const std::vector<int>& valeurs, const std::vector<Color>& couleurs);
+    /// `auLancer` is called at each press, so that the reader only has to watch while the wheel spins.
+    void setRoueLue(
+        Piece& roue, const std::vector<int>& valeurs, const std::vector<Color>& couleurs,
+        const Callback& auLancer = [] {});
 
     /// Spins a wheel that is set up, by program.
     void testRoue(Piece& roue);

@@ -2,7 +2,8 @@
 
 namespace pof {
 
-void Clavier::activeClavierSeul() {
+void Clavier::activeClavierSeul(Callback apres) {
+    apresSaisie = std::move(apres);
     maxChar = 2;
     activeTouchesNum();
     clavier01["tDelete"].onPress([this] { clickToucheDelete(); });
@@ -48,7 +49,7 @@ void Clavier::masqueClavier() {
 }
 
 bool Clavier::incomplet() const {
-    return saisie(1) == vide || (clavier01->find("val2") && saisie(2) == vide);
+    return saisie(1) == vide || (aDeuxChamps() && saisie(2) == vide);
 }
 
 void Clavier::setSortie(std::string message) {
@@ -95,7 +96,7 @@ void Clavier::clickToucheDelete() {
     const std::string texte = cible().text();
     if (texte == vide)
         return;
-    cible().setText(texte.size() > 1 ? texte.substr(0, texte.size() - 1) : vide);
+    ecrit(texte.size() > 1 ? texte.substr(0, texte.size() - 1) : vide);
     allumeCommande(clavier01["tDelete"], orange);
 }
 
@@ -116,8 +117,14 @@ void Clavier::switchClavier01(TypeClavier type) {
 void Clavier::ajouteCaractere(Piece& touche, char caractere) {
     const bool accepte = cible().text().size() < maxChar;
     if (accepte)
-        cible().setText(cible().text() + caractere);
+        ecrit(cible().text() + caractere);
     allumeTouche(touche, accepte ? vert : rouge);
+}
+
+void Clavier::ecrit(std::string texte) {
+    cible().setText(std::move(texte));
+    if (apresSaisie)
+        apresSaisie();
 }
 
 void Clavier::allumeTouche(Piece& touche, Color fond) {

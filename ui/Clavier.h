@@ -16,8 +16,8 @@ public:
 
     explicit Clavier(const Plateau& plateau) : Plateau(plateau) {}
 
-    /// The keys alone: the exercise chooses the field with `setTextCible`.
-    void activeClavierSeul();
+    /// The keys alone: the exercise chooses the field with `setTextCible`, and hears of each change.
+    void activeClavierSeul(Callback apresSaisie = {});
     /// One field.
     void activeClavierUnique();
     /// Two fields.
@@ -33,6 +33,7 @@ public:
     TypeClavier typeClavier() const { return notation; }
     /// The text of `val1` or `val2`.
     const std::string& saisie(int champ) const { return clavier01->field(numerote("val", champ)).text(); }
+    bool aDeuxChamps() const { return clavier01->find("val2") != nullptr; }
     /// Whether one of the fields on display is still empty.
     bool incomplet() const;
     void setSortie(std::string message);
@@ -51,12 +52,14 @@ private:
     void switchClavier01(TypeClavier type);
 
     void ajouteCaractere(Piece& touche, char caractere);
+    void ecrit(std::string texte);
     void allumeTouche(Piece& touche, Color fond);
     void allumeCommande(Piece& touche, Color repos);
     TextField& cible() const { return dynamic_cast<TextField&>(*textCible); }
     bool hasVirgule() const { return cible().text().find(',') != std::string::npos; }
 
     PieceRef textCible;
+    Callback apresSaisie;
     std::size_t maxChar = 5;
     TypeClavier notation = TypeClavier::Fraction;
 };

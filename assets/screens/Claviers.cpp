@@ -1,8 +1,8 @@
 // The eleven keypads. Each has its origin in the middle of its bottom edge.
 
 #include "assets/Families.h"
+#include "assets/guidee/Page.h"
 #include "assets/kit/Kit.h"
-#include "assets/kit/PageGuidee.h"
 
 namespace pof {
 namespace {
@@ -158,9 +158,16 @@ Modele modeleNotations() {
 }
 
 /// A guided page draws the ground and the question; its keypad lies over it, in the same units.
-Modele modeleGuide(Piece::Builder champs) {
-    const Rect sortie = champs ? page::message : Rect{};
-    return {page::taille, std::move(champs), {page::touches, 5}, sortie, page::question};
+Modele modeleGuide(const Piece::Builder& champs) {
+    const auto decor = [champs](Piece& p) {
+        champs(p);
+        fondSortie(p, page::message);
+    };
+    return {page::taille, decor, {page::touches, 5}, page::message, page::question};
+}
+
+Modele touchesSeules() {
+    return {.taille = page::taille, .pave = {page::touches, 5}};
 }
 
 Modele unChamp(const std::string& unite) {
@@ -171,8 +178,13 @@ Modele unChamp(const std::string& unite) {
     });
 }
 
+void aideDesChamps(Piece& p) {
+    page::aide(p, "Touche le cadre où tu veux écrire.", page::message);
+}
+
 Modele deuxChamps() {
     return modeleGuide([](Piece& p) {
+        aideDesChamps(p);
         for (const int numero : {1, 2}) {
             const Rect ligne = page::demiQuestion(numero);
             champ(p, numero, Rect::centred(84, 60, {ligne.right() + 52, ligne.centre().y}));
@@ -182,6 +194,7 @@ Modele deuxChamps() {
 
 Modele fraction() {
     return modeleGuide([](Piece& p) {
+        aideDesChamps(p);
         const Point centre = page::reponse + Point{84, -16};
         kit::label(p, "Probabilité =", {centre.x - 270, centre.y - 25, 204, 50}, bold(26).right());
         champsFraction(p, centre, {88, 46});
@@ -192,7 +205,7 @@ Modele fraction() {
 
 void addClaviers(Assets& assets) {
     const std::map<int, Modele> modeles{
-        {1, modeleNotations()}, {2, deuxChamps()},     {3, unChamp("")},      {4, modeleGuide(nullptr)},
+        {1, modeleNotations()}, {2, deuxChamps()},     {3, unChamp("")},      {4, touchesSeules()},
         {5, deuxChamps()},      {6, unChamp("cases")}, {7, fraction()},       {8, unChamp("issues")},
         {9, unChamp("issues")}, {10, fraction()},      {23, modeleChances()},
     };

@@ -1,0 +1,66 @@
+#include "assets/guidee/ArbreLegende.h"
+
+namespace pof::page {
+namespace {
+
+using namespace theme;
+
+/// The root and the two nodes of a path.
+struct Chemin {
+    Point racine;
+    Rect debut;
+    Rect fin;
+
+    Path branches() const {
+        const double y = debut.centre().y;
+        return line(racine, {debut.x, y}).add(line({debut.right(), y}, {fin.x, fin.centre().y}));
+    }
+};
+
+Chemin trace(const ArbreLegende& arbre, int chemin) {
+    const int fratrie = static_cast<int>(arbre.seconde.noeuds.size());
+    const int aine = chemin - chemin % fratrie;
+    const auto milieu = [&](int premier, int nombre) {
+        return arbre.y(premier) + (nombre - 1) * arbre.pas / 2;
+    };
+    const auto place = [](const Epreuve& epreuve, double y) {
+        return Rect::centred(epreuve.pastille.w, epreuve.pastille.h, {epreuve.x, y});
+    };
+    return {{arbre.xRacine, milieu(0, arbre.nbChemins())},
+            place(arbre.premiere, milieu(aine, fratrie)),
+            place(arbre.seconde, arbre.y(chemin))};
+}
+
+} // namespace
+
+void pastille(Piece& p, const Noeud& noeud, const Rect& place) {
+    const bool lisible = contrast(textOn(noeud.couleur), noeud.couleur) >= 4.5;
+    const Color fond = lisible ? noeud.couleur : deep(noeud.couleur);
+    p.fill(rectangle(place, 0.3 * place.h), fond);
+    kit::label(p, noeud.texte, place, bold(std::clamp(0.62 * place.h, 20.0, 32.0), textOn(fond)));
+}
+
+void ArbreLegende::dessine(Piece& p) const {
+    Path branches;
+    for (int chemin = 0; chemin < nbChemins(); ++chemin)
+        branches.add(trace(*this, chemin).branches());
+    p.stroke(branches, blanc, 2).fill(disc(trace(*this, 0).racine, 6), blanc);
+    for (int chemin = 0; chemin < nbChemins(); ++chemin) {
+        if (chemin % seconde.noeuds.size() == 0)
+            pastille(p, debut(chemin), trace(*this, chemin).debut);
+        pastille(p, fin(chemin), trace(*this, chemin).fin);
+    }
+    titre(p, premiere.titre, premiere.x);
+    titre(p, seconde.titre, seconde.x);
+}
+
+void ArbreLegende::titre(Piece& p, const std::string& texte, double x) const {
+    kit::label(p, texte, Rect::centred(130, 26, {x, gauche.y + 21}), bold(21, blanc));
+}
+
+void ArbreLegende::surligne(Piece& p, int chemin, Color couleur) const {
+    const Chemin parcours = trace(*this, chemin);
+    p.stroke(parcours.branches(), couleur, 5).fill(disc(parcours.racine, 8), couleur);
+}
+
+} // namespace pof::page

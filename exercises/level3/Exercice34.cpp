@@ -1,0 +1,152 @@
+#include "exercises/level3/Exercice34.h"
+
+#include "ui/CaseCoche.h"
+
+namespace pof {
+namespace {
+
+constexpr int nbLancersDemandes = 25;
+constexpr int plusPetiteSomme = 2;
+constexpr int nbPhrases = 3;
+constexpr int phraseJuste = 2;
+
+std::string addition(int valDe1, int valDe2) {
+    return std::to_string(valDe1) + " + " + std::to_string(valDe2) + " = " + std::to_string(valDe1 + valDe2);
+}
+
+} // namespace
+
+std::vector<Callback> Exercice34::pages() {
+    return {
+        [this] { pageLancersLibres(); },
+        [this] { pageSommesExtremes(); },
+        [this] { pageLancersComptes(); },
+        [this] { pageSommeFrequente(); },
+        [this] { pageConjecture(); },
+        [this] {
+            pageTableau({.nbFaces = 6, .exemple = {3, 6}, .aCompleter = 10});
+        },
+        [this] { pageLireLaTable(); },
+        [this] { pageNombreDeCases(); },
+        [this] {
+            pageClavier({"Clavier07", fractionUnitaire(6)});
+        },
+        pageInformation,
+    };
+}
+
+void Exercice34::poseDes(DeuxDes::Arrivee aLArrivee) {
+    const auto videSomme = [this] { exercice->field("somme").setText(""); };
+    deuxDes.initCube2(exercice["cible1"], exercice["cible2"], videSomme, std::move(aLArrivee));
+}
+
+void Exercice34::pageLancersLibres() {
+    poseDes([this](int valDe1, int valDe2) { exercice->field("somme").setText(addition(valDe1, valDe2)); });
+}
+
+void Exercice34::pageSommesExtremes() {
+    pageClavier({"Clavier02",
+                 deuxTextes({.premiers = {"2"},
+                             .second = "12",
+                             .seulLePremier = "La plus petite somme est correcte, mais pas la plus grande !",
+                             .seulLeSecond = "La plus grande somme est correcte, mais pas la plus petite !",
+                             .aucun = "Aucune des deux valeurs n'est correcte, réfléchis bien !"})});
+}
+
+void Exercice34::pageLancersComptes() {
+    poseQuestion();
+    arrayVal2De.fill(0);
+    nbLancer2De = 0;
+    poseDes([this](int valDe1, int valDe2) { compteLancer(valDe1, valDe2); });
+}
+
+void Exercice34::compteLancer(int valDe1, int valDe2) {
+    ++nbLancer2De;
+    ++arrayVal2De.at(valDe1 + valDe2 - plusPetiteSomme);
+    exercice->field("somme").setText("Somme : " + addition(valDe1, valDe2));
+    exercice->field("valNbLancer").setText(std::to_string(nbLancer2De));
+    majFrequences(valDe1 + valDe2);
+    if (nbLancer2De < nbLancersDemandes)
+        return;
+    exercice["cible1"].remove();
+    exercice["cible2"].remove();
+    exercice->field("somme").setText("");
+    resout({.compte = false, .sonore = false});
+}
+
+void Exercice34::majFrequences(std::optional<int> derniere) {
+    Piece& tab = exercice["tab"];
+    tab["surligne"].setVisible(derniere.has_value());
+    for (int rang = 0; rang < std::ssize(arrayVal2De); ++rang) {
+        const int effectif = arrayVal2De.at(rang);
+        const bool enAvant = derniere == rang + plusPetiteSomme;
+        for (const auto& [racine, valeur] :
+             {std::pair{"ef", effectif}, {"f", pourcentage(effectif, nbLancer2De)}})
+            tweens.to(tab.field(numerote(racine, rang)).setText(std::to_string(valeur)), 0.2s)
+                .tint(enAvant ? Color(0x43829A) : blanc);
+        if (enAvant)
+            tab["surligne"].setY(tab[numerote("ef", rang)].y() - tab["ef0"].y());
+    }
+}
+
+void Exercice34::pageSommeFrequente() {
+    majFrequences(std::nullopt);
+    std::vector<int> lesPlusFrequentes;
+    for (int rang = 0; rang < std::ssize(arrayVal2De); ++rang)
+        if (arrayVal2De.at(rang) == std::ranges::max(arrayVal2De))
+            lesPlusFrequentes.push_back(rang + plusPetiteSomme);
+    pageClavier(
+        {"Clavier03", nombreParmi(lesPlusFrequentes,
+                                  " Non, il y a une valeur plus fréquente que celle-ci dans ton tableau !")});
+}
+
+void Exercice34::pageConjecture() {
+    pageAValider([this] { checkConjecture(); });
+    exercice["btValider"].setAlpha(0).setTouchable(false);
+    for (int numero = 1; numero <= nbPhrases; ++numero)
+        initCaseCoche(exercice[numerote("c", numero)].onPress([this, numero] { clicCaseCoche34(numero); }));
+}
+
+void Exercice34::clicCaseCoche34(int numero) {
+    caseCochee = numero;
+    for (int autre = 1; autre <= nbPhrases; ++autre)
+        if (autre != numero)
+            decoche(exercice[numerote("c", autre)]);
+    coche(exercice[numerote("c", numero)], jaune);
+    tweens.to(exercice["btValider"].setTouchable(true), 0.3s).alpha(1);
+}
+
+void Exercice34::checkConjecture() {
+    const bool juste = caseCochee == phraseJuste;
+    exercice->field("sortie").setText(juste ? "" : "Hé non, ce n'est pas la bonne réponse...");
+    if (!juste)
+        return playSound(Son::Faux);
+    for (int numero = 1; numero <= nbPhrases; ++numero)
+        exercice[numerote("c", numero)].disarm();
+    resout();
+}
+
+void Exercice34::pageLireLaTable() {
+    for (const TableDesSommes::Case c : TableDesSommes::cases(6))
+        exercice["tab"][c.nom("a")].setTint(marron);
+    const auto colorieLesSept = [this] {
+        for (const TableDesSommes::Case c : TableDesSommes::cases(6))
+            if (c.somme() == 7)
+                tweens.to(exercice["tab"][c.nom("a")], 0.5s).tint(orange);
+    };
+    const Juge juge =
+        deuxTextes({.premiers = {"7"},
+                    .second = "6",
+                    .seulLePremier = "C'est bien le 7 qui apparaît le plus, mais pas ce nombre de fois...",
+                    .seulLeSecond = "Ce n'est pas cette somme qui apparaît le plus dans le tableau !",
+                    .aucun = "Aucune des deux valeurs n'est correcte, regarde bien le tableau !"});
+    pageClavier({.clavier = "Clavier05", .juge = juge, .siJuste = colorieLesSept});
+}
+
+void Exercice34::pageNombreDeCases() {
+    pageClavier({.clavier = "Clavier06",
+                 .juge = texteEgal("36", " Non... Combien le tableau comporte-t-il de cases ?"),
+                 .reussite = {.compte = false}});
+}
+
+} // namespace pof

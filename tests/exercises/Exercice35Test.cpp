@@ -1,0 +1,161 @@
+#include "tests/support/Guided.h"
+
+#include <set>
+
+namespace pof::test {
+namespace {
+
+class Exercice35 : public Guided {
+protected:
+    Exercice35() : Guided(35) {}
+
+    void placeAll(const std::vector<std::string>& labels) {
+        int slot = 0;
+        for (const std::string& label : labels)
+            place(label, numerote("fond", ++slot));
+        tap("btValider");
+    }
+    static std::vector<std::string> outcomes(std::string_view letters) {
+        std::vector<std::string> texts;
+        for (const char letter : letters)
+            for (const char* colour : {"Bleu", "Vert", "Rouge"})
+                texts.push_back(std::string{'(', letter} + " ; " + colour + ")");
+        return texts;
+    }
+    void setStepper(const std::string& stepper, int value) {
+        while (std::stoi(text(stepper + "/val")) != value)
+            tap(stepper + (std::stoi(text(stepper + "/val")) < value ? "/btPlus" : "/btMoins"));
+    }
+    void buildTree(int first, int second) {
+        setStepper("stepper1", first);
+        setStepper("stepper2", second);
+        tap("btValider");
+    }
+
+    void giveRightAnswer() override {
+        switch (page()) {
+        case 2: return answer("05");
+        case 3: return placeAll({"50", "10", "40", "20", "30"});
+        case 6: return answer("10");
+        case 8: return answer("2/10");
+        case 9: return buildTree(4, 3);
+        case 10: return placeAll(outcomes("TRUC"));
+        case 11: return answer("1/12");
+        case 12: return answer("3/12");
+        default: return answer("2");
+        }
+    }
+};
+using Exercice35Tour = Exercice35;
+
+TEST_F(Exercice35Tour, EveryPageToTheEnd) {
+    EXPECT_THAT(tour(), ElementsAre(1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10, 11, 11));
+    EXPECT_FALSE(find("arbre"));
+}
+
+TEST_F(Exercice35Tour, TheGameIsWonAboveThirtyWithTheGreenToken) {
+    reach(1);
+    std::set<std::string> seen;
+    for (int game = 0; game < 200 && seen.size() < 10; ++game) {
+        ASSERT_FALSE(canTouch("boiteJetons"));
+        touch("roue");
+        EXPECT_FALSE(sees("infos"));
+        wait(5s);
+        ASSERT_FALSE(canTouch("roue"));
+        const int value = std::stoi(text("valRoue").substr(std::string("Valeur obtenue : ").size()));
+        tap("boiteJetons");
+        const bool green = piece("jeton/fond").tint().color == vert;
+        EXPECT_EQ(text("valBoite"), green ? "Couleur obtenue : Vert" : "Couleur obtenue : Jaune");
+        EXPECT_TRUE(reads(value > 30 && green ? "Gagné" : "Perdu"));
+        if (seen.insert(text("valRoue") + text("valBoite")).second && value == 40)
+            picture(green ? "b-gagne" : "b-perdu");
+        tap("btAgain");
+        EXPECT_EQ(text("valRoue") + text("valBoite"), "");
+        EXPECT_TRUE(reads("Touche la roue"));
+    }
+    EXPECT_EQ(seen.size(), 10);
+}
+
+TEST_F(Exercice35, LeavingStopsTheWheelItsSoundAndTheToken) {
+    for (const auto& [target, device] : {std::pair{1, "roue"}, {2, "roue2"}, {4, "boiteJetons"}}) {
+        for (const bool quit : {true, false}) {
+            reach(target);
+            solve();
+            touch(device);
+            stoppedSounds.clear();
+            quit ? quitAndConfirm() : next();
+            wait(0.1s);
+            EXPECT_TRUE(stage().idle()) << device;
+            EXPECT_EQ(std::ranges::count(stoppedSounds, "Loterie"), target == 4 ? 0 : 1) << device;
+        }
+    }
+}
+
+TEST_F(Exercice35Tour, TheBoxIsAToyAndAnEmptyFieldIsSilent) {
+    reach(4);
+    for (int draw = 0; draw < 2; ++draw) {
+        tap("boiteJetons");
+        EXPECT_TRUE(reads("Couleur obtenue"));
+        picture("b-joue");
+        tap("boiteJetons");
+        EXPECT_EQ(text("valBoite"), "");
+    }
+    sounds.clear();
+    answer("");
+    EXPECT_EQ(text("sortie"), "Indique une valeur avant de valider !");
+    EXPECT_THAT(sounds, IsEmpty());
+    expectRefused({{"4", "Non, ce n'est pas la bonne réponse..."}});
+    reach(12);
+    expectRefused({{"1/12", "Ah non, ce n'est pas la bonne réponse !"},
+                   {"/4", "Complète les deux valeurs demandées avant de valider !"}});
+}
+
+TEST_F(Exercice35Tour, WrongLabelsGetASilentAlertUntilTheNextPress) {
+    reach(3);
+    sounds.clear();
+    placeAll({"10", "20", "30", "40", "100"});
+    EXPECT_TRUE(reads("au moins une erreur dans le choix des étiquettes..."));
+    picture("b-faux");
+    place("50", "fond5");
+    EXPECT_FALSE(sees("alerte"));
+    tap("btValider");
+    EXPECT_TRUE(reads("Les 5 étiquettes sont placées correctement"));
+    EXPECT_THAT(sounds, IsEmpty());
+
+    reach(10);
+    placeAll(outcomes("TRCU"));
+    EXPECT_TRUE(reads("au moins une erreur dans le placement des issues !"));
+    EXPECT_FALSE(sees("btSuite"));
+    EXPECT_FALSE(piece("e1").overlaps(piece("fond2")) || piece("e2").overlaps(piece("fond1")));
+    picture("b-faux");
+}
+
+TEST_F(Exercice35Tour, TheTreeFollowsTheSteppersFromTwoToSix) {
+    reach(9);
+    EXPECT_FALSE(canTouch("stepper1/btMoins"));
+    buildTree(6, 6);
+    EXPECT_FALSE(canTouch("stepper1/btPlus"));
+    EXPECT_TRUE(find("feuille36"));
+    picture("b-faux");
+    buildTree(3, 4);
+    EXPECT_TRUE(sees("sortie"));
+    EXPECT_EQ(sounds.back(), "Faux");
+    tap("stepper1/btPlus");
+    EXPECT_FALSE(sees("sortie"));
+    solve();
+    EXPECT_TRUE(find("feuille12") && !find("feuille13"));
+    EXPECT_FALSE(canTouch("stepper2/btPlus"));
+}
+
+TEST_F(Exercice35, TheSummaryTreeEndsUnderItsLegend) {
+    reach(13);
+    for (const char* leaf : {"feuille1", "feuille6"})
+        EXPECT_TRUE(piece("legende").stageBox().contains(piece(leaf).stageBox())) << leaf;
+}
+
+TEST_F(Exercice35, QuittingWorksOnEveryPage) {
+    expectQuitWorksOnEveryPage();
+}
+
+} // namespace
+} // namespace pof::test
