@@ -8,17 +8,6 @@ class Exercice24 : public Guided {
 protected:
     Exercice24() : Guided(24) {}
 
-    void choose(std::initializer_list<int> items) {
-        int box = 0;
-        for (const int item : items)
-            tap(numerote("c", ++box) + numerote("/bt", item));
-        tap("btValider");
-    }
-    void formFraction(const std::string& numerator, const std::string& denominator) {
-        place(numerator, "c1");
-        place(denominator, "c2");
-        tap("btValider");
-    }
     std::vector<Tetraedre*> dice() const {
         std::vector<Tetraedre*> found;
         for (const auto& child : piece("Exo24").children())
@@ -27,19 +16,6 @@ protected:
         return found;
     }
     void throwDie(int index) { tapAt(dice().at(index)->toStage().map(Point{})); }
-
-    void giveRightAnswer() override {
-        switch (page()) {
-        case 2: return choose({3, 2});
-        case 3: return choose({2});
-        case 4: return choose({3, 1});
-        case 5: return formFraction("3", "4");
-        case 7: fillTable(4, 6); return tap("tValide");
-        case 8: return answer("16");
-        case 9: return answer("2/5");
-        default: return answer("3/10");
-        }
-    }
 };
 using Exercice24Tour = Exercice24;
 // The flow of every guided activity, tested once, on this one.

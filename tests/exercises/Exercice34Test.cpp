@@ -6,33 +6,6 @@ namespace {
 class Exercice34 : public Guided {
 protected:
     Exercice34() : Guided(34) {}
-
-    void throwDice() {
-        touch("cible1/Cube");
-        wait(0.6s);
-    }
-    int count(int sum) const { return std::stoi(text(numerote("tab/ef", sum - 2))); }
-    std::vector<int> sumsByCount() const {
-        std::vector sums{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-        std::ranges::stable_sort(sums, {}, [this](int sum) { return count(sum); });
-        return sums;
-    }
-
-    void giveRightAnswer() override {
-        switch (page()) {
-        case 2: return answer("2/12");
-        case 3:
-            while (find("cible1"))
-                throwDice();
-            return settle();
-        case 4: return answer(deuxChiffres(sumsByCount().back()));
-        case 5: tap("c2"); return tap("btValider");
-        case 6: fillTable(6, 10); return tap("tValide");
-        case 7: return answer("7/6");
-        case 8: return answer("36");
-        default: return answer("6/36");
-        }
-    }
 };
 using Exercice34Tour = Exercice34;
 

@@ -8,43 +8,6 @@ namespace {
 class Exercice35 : public Guided {
 protected:
     Exercice35() : Guided(35) {}
-
-    void placeAll(const std::vector<std::string>& labels) {
-        int slot = 0;
-        for (const std::string& label : labels)
-            place(label, numerote("fond", ++slot));
-        tap("btValider");
-    }
-    static std::vector<std::string> outcomes(std::string_view letters) {
-        std::vector<std::string> texts;
-        for (const char letter : letters)
-            for (const char* colour : {"Bleu", "Vert", "Rouge"})
-                texts.push_back(std::string{'(', letter} + " ; " + colour + ")");
-        return texts;
-    }
-    void setStepper(const std::string& stepper, int value) {
-        while (std::stoi(text(stepper + "/val")) != value)
-            tap(stepper + (std::stoi(text(stepper + "/val")) < value ? "/btPlus" : "/btMoins"));
-    }
-    void buildTree(int first, int second) {
-        setStepper("stepper1", first);
-        setStepper("stepper2", second);
-        tap("btValider");
-    }
-
-    void giveRightAnswer() override {
-        switch (page()) {
-        case 2: return answer("05");
-        case 3: return placeAll({"50", "10", "40", "20", "30"});
-        case 6: return answer("10");
-        case 8: return answer("2/10");
-        case 9: return buildTree(4, 3);
-        case 10: return placeAll(outcomes("TRUC"));
-        case 11: return answer("1/12");
-        case 12: return answer("3/12");
-        default: return answer("2");
-        }
-    }
 };
 using Exercice35Tour = Exercice35;
 

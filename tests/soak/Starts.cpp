@@ -2,6 +2,7 @@
 
 #include "assets/screens/Catalogue.h"
 #include "common/Nombres.h"
+#include "tests/support/GuidedSolver.h"
 
 namespace pof::test {
 namespace {
@@ -18,6 +19,12 @@ void addExercise(std::vector<Start>& starts, int numExo) {
                           [numExo, level](Pupil& pupil) { pupil.start(numExo, 5, level); }});
 }
 
+void addPages(std::vector<Start>& starts, int numExo) {
+    for (int page = 1; page <= GuidedSolver::lastPage(numExo); ++page)
+        starts.push_back({numerote("exercise ", numExo) + numerote(", page ", page),
+                          [numExo, page](Pupil& pupil) { GuidedSolver(pupil, numExo).reach(page); }});
+}
+
 } // namespace
 
 std::vector<Start> allStarts() {
@@ -25,6 +32,8 @@ std::vector<Start> allStarts() {
     for (int level = 1; level <= nbNiveaux; ++level)
         for (int rank = 1; rank <= exercicesParNiveau; ++rank)
             addExercise(starts, 10 * level + rank);
+    for (const int numExo : {24, 34, 35})
+        addPages(starts, numExo);
     return starts;
 }
 
