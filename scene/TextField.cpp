@@ -29,12 +29,6 @@ TextField& TextField::setText(std::string text) {
     return *this;
 }
 
-TextField& TextField::setColor(Color color) {
-    style_.color = color;
-    changed();
-    return *this;
-}
-
 double TextField::textWidth() const {
     return stage().typesetter.set(text_, style_, unlimitedWidth)->size.w;
 }

@@ -13,7 +13,6 @@ public:
     const std::string& text() const { return text_; }
     TextField& setText(std::string text);
     const TextStyle& style() const { return style_; }
-    TextField& setColor(Color color);
 
     /// The width of the text at its full size, with no wrapping.
     double textWidth() const;

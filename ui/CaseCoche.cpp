@@ -7,6 +7,7 @@ namespace {
 
 template <class Mouvement>
 void versLeRepos(Piece& box, Mouvement mouvement) {
+    mouvement(box["plaque"]).alpha(0);
     mouvement(box["fond"]).tint(0xE6E6E6);
     mouvement(box["val"]).tint(0x7D7E7F);
     mouvement(box["coche"]).size({11, 8}).alpha(0);
@@ -20,6 +21,7 @@ void initCaseCoche(Piece& box) {
 
 void coche(Piece& box, Color couleur) {
     Tweens& tweens = box.stage().tweens;
+    tweens.to(box["plaque"], 0.3s, Ease::BackOut).alpha(1);
     tweens.to(box["fond"], 0.3s, Ease::BackOut).tint(couleur);
     tweens.to(box["val"], 0.3s, Ease::BackOut).tint(couleur);
     tweens.to(box["coche"], 0.3s, Ease::BackOut).size({23.7, 18}).alpha(1);

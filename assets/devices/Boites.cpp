@@ -83,7 +83,7 @@ void motif::token(Piece& piece) {
 }
 
 Piece& motif::markToken(Piece& token, const std::string& label, Color color) {
-    token["fond"].setTint(color);
+    token["fond"].setTint(onDevice(color));
     token["pastille"].setVisible(!label.empty());
     token.field("val").setText(label);
     return token;

@@ -85,7 +85,7 @@ Piece& motif::markWheel(Piece& wheel, const std::vector<std::string>& labels,
         turning.field("val" + number).setText(labels[i]);
         turning["pastille" + number].setVisible(!labels[i].empty());
         if (i < colors.size())
-            turning["s" + number].setTint(colors[i]);
+            turning["s" + number].setTint(onDevice(colors[i]));
         else
             turning["s" + number].clearTint();
     }

@@ -67,10 +67,12 @@ void boutonsExemples(Piece& p) {
 void affirmations(Piece& p) {
     for (int k = 1; k <= 3; ++k) {
         const double y = ardoise.y + 32 + 97 * k;
-        p.stroke(line({ardoise.x + 20, y - 48.5}, {ardoise.right() - 20, y - 48.5}), ink, 2);
-        Piece& box = kit::tickBox(p, numerote("c", k), {ardoise.x + 40, y}, {516, 92}, 23);
+        if (k > 1)
+            p.stroke(line({ardoise.x + 20, y - 48.5}, {ardoise.right() - 20, y - 48.5}), rule, 1.5);
+        Piece& box = kit::tickBox(p, numerote("c", k), {ardoise.x + 32, y}, {568, 88}, 24);
+        box["val"].setBox({0, 0, 466, 88});
         for (const int image : {2, 3})
-            box.onFrames(image, [image](Piece& b) { kit::verdictBadge(b, {509, 0}, 36, image == 2); });
+            box.onFrames(image, [image](Piece& b) { kit::verdictBadge(b, {517, 0}, 36, image == 2); });
     }
 }
 
@@ -98,7 +100,7 @@ void supports(Piece& p) {
 void exo12(Piece& p) {
     onglets(p.setBox(page));
     kit::well(p, table, mist, 20);
-    kit::board(p, ardoise);
+    kit::tickSheet(p, ardoise, 76);
     kit::label(p, "Coche la seule phrase vraie.", {ardoise.x, ardoise.y + 42, ardoise.w, 30}, text(21, rule));
     p.addText("exemple", {table.x, -248, table.w, 42}, bold(30, deep(vert)));
     boutonsExemples(p);

@@ -107,9 +107,9 @@ void marque(Piece& p, Point centre, double diametre, Marque sorte) {
 }
 
 void cases(Piece& p) {
-    kit::board(p, tableau21, 16);
+    kit::tickSheet(p, tableau21, 44);
     kit::label(p, "Coche les issues qui le réalisent.",
-               {tableau21.x + 14, tableau21.y + 4, tableau21.w - 28, 42}, text(28, blanc).left());
+               {tableau21.x + 14, tableau21.y + 2, tableau21.w - 28, 42}, text(28, blanc).left());
     for (int rang = 0; rang < 6; ++rang) {
         Piece& box =
             kit::tickBox(p, numerote("c", rang + 1), {tableau21.x + 32, tableau21.y + 72 + 48 * rang},

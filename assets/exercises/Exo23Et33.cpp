@@ -81,7 +81,7 @@ void exo(Piece& p, const std::string& question, Color couleur, Size urne) {
 
 /// It takes the place of the keys, under the answer.
 void correc23(Piece& p) {
-    p.setBox({-480, -310, 960, 310});
+    p.setBox({-480, -322, 960, 322});
     const Rect carte{-470, -202, 940, 196};
     p.onFrames(1, [=](Piece& c) { kit::bravoCard(c, carte, 20); });
     p.onFrames(2, [=](Piece& c) { c.addText("val2", kit::correctionCard(c, carte, false, 20), text(26)); });
@@ -100,7 +100,7 @@ void bonneReponse(Piece& p, const Rect& place) {
 
 /// It leaves its left end to the answer, which slides there. Its units are 1.3 times finer than the keypad's.
 void correc33(Piece& p) {
-    p.setBox({-624, -403, 1248, 403});
+    p.setBox({-624, -418.6, 1248, 418.6});
     const Rect carte{-354, -382, 965, 374};
     p.onFrames(1, [=](Piece& c) { kit::bravoCard(c, carte, 28); });
     p.onFrames(2, [=](Piece& c) {

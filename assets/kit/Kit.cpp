@@ -62,12 +62,20 @@ Piece& validateButton(Piece& parent, std::string name, const Rect& rect) {
     return button(parent, std::move(name), rect, vert, "Valider", Icon::Tick);
 }
 
+void tickSheet(Piece& piece, const Rect& rect, double headingHeight) {
+    well(piece, rect, ink, 18);
+    well(piece, Rect{rect.x, rect.y + headingHeight, rect.w, rect.h - headingHeight}.grown(-2.5), blanc,
+         15.5);
+}
+
 Piece& tickBox(Piece& parent, std::string name, Point position, Size size, double fontSize) {
     Piece& box = parent.add(std::move(name), position).setBox({-24, -size.h / 2, size.w, size.h});
-    box.add("fond").fill(rectangle(Rect::centred(34, 34), 8), 0xE6E6E6);
+    box.add("plaque").setAlpha(0).fill(rectangle(box.box().grown(-1.5), 11), night);
+    box.fill(rectangle(Rect::centred(36, 36), 9), softInk);
+    box.add("fond").fill(rectangle(Rect::centred(32, 32), 7), 0xE6E6E6);
     Piece& tick = box.add("coche").setBox(Rect::centred(23.7, 18)).setAlpha(0);
     icon(tick, Icon::Tick, {}, 23, night);
-    box.addText("val", {30, -size.h / 2, size.w - 58, size.h}, bold(fontSize, blanc).left());
+    box.addText("val", {30, -size.h / 2, size.w - 58, size.h}, bold(fontSize).left());
     return box;
 }
 

@@ -29,8 +29,11 @@ Piece& button(Piece& parent, std::string name, const Rect& rect, Color color, co
 /// The main action of a question.
 Piece& validateButton(Piece& parent, std::string name, const Rect& rect);
 
+/// A white sheet for tick boxes, under an ink heading on which text is white.
+void tickSheet(Piece& piece, const Rect& rect, double headingHeight);
 /// A line to tick, with its origin at the centre of its little square `fond`. The tick `coche` is hidden,
-/// and the label `val` is empty. The label takes the square's tints, so the box belongs on a `board`.
+/// and the label `val` is empty. The label takes the square's tints, and the bright ones do not read on
+/// white: the dark `plaque`, hidden too, is there to show behind them.
 Piece& tickBox(Piece& parent, std::string name, Point position, Size size, double fontSize = 22);
 
 /// A numerator above a denominator. Returns its width.

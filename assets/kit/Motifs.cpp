@@ -138,7 +138,7 @@ void wheel(Piece& piece, Point centre, double radius, const std::vector<Color>& 
     double angle = -sweep / 3;
     for (const Color& color : sectors) {
         const Path slice = sector(centre, 0.86 * radius, angle, sweep);
-        piece.fill(slice, color).stroke(slice, blanc, 0.035 * radius);
+        piece.fill(slice, onDevice(color)).stroke(slice, blanc, 0.035 * radius);
         angle += sweep;
     }
     piece.fill(disc(centre, 0.17 * radius), blanc).fill(disc(centre, 0.09 * radius), ink);

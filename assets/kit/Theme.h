@@ -21,6 +21,11 @@ constexpr Color levelColor(int level) {
     return level == 1 ? vert : level == 2 ? orange : violet;
 }
 
+/// How a device shows a colour of the palette. Its `marron` passes for grey, and questions call it brown.
+constexpr Color onDevice(Color color) {
+    return color == marron ? Color(0x8A5A36) : color;
+}
+
 /// White or ink, whichever reads on that ground.
 inline Color textOn(Color ground) {
     return contrast(blanc, ground) >= 4.5 ? blanc : contrast(ink, ground) >= 4.5 ? ink : night;

@@ -119,7 +119,7 @@ Modele modeleChances() {
         kit::label(p, "Touche une case, puis tape un nombre.", sortie, text(20, softInk));
         fondSortie(p, sortie);
     };
-    return {{960, 310}, decor, {{-450, -148, 900, 130}, 10}, sortie, {-320, -310, 640, 106}};
+    return {{960, 322}, decor, {{-450, -148, 900, 130}, 10}, sortie, {-320, -310, 640, 106}};
 }
 
 void choixDeNotation(Piece& p) {
@@ -130,7 +130,7 @@ void choixDeNotation(Piece& p) {
         kit::well(p, Rect::centred(330, 67, {-291, y}));
         Piece& box = kit::tickBox(p, numerote("c", numero), {-426, y}, {324, 67}, 24);
         box["fond"].setTint(bleu.lighter(0.3));
-        box.field("val").setColor(ink).setText(nom);
+        box.field("val").setText(nom);
     }
 }
 
@@ -154,7 +154,7 @@ Modele modeleNotations() {
         });
         fondSortie(p, sortie);
     };
-    return {{960, 310}, decor, {{126, -236, 330, 217}, 5}, sortie, {-104, -310, 208, 324}};
+    return {{960, 322}, decor, {{126, -236, 330, 217}, 5}, sortie, {-104, -310, 208, 324}};
 }
 
 /// A guided page draws the ground and the question; its keypad lies over it, in the same units.

@@ -1,8 +1,7 @@
 // Times the app's heaviest moments at 1920x1080 against a reference frame, and measures its peak memory.
 
-#include "common/Nombres.h"
 #include "platform/Renderer.h"
-#include "tests/support/Pupil.h"
+#include "tests/bench/Moments.h"
 
 #include <sys/resource.h>
 
@@ -72,61 +71,6 @@ private:
     Stopwatch stopwatch_;
 };
 
-struct Moment {
-    const char* name;
-    std::function<void(Pupil&)> reach;
-    std::function<void(Pupil&)> play;
-};
-
-void answerExercise11(Pupil& pupil) {
-    const auto rows = pupil.files().read("/data/CM1/exercice11.xml").value();
-    const auto row = std::ranges::find(rows, pupil.text("Exo11/val"), [](const auto& r) { return r.at(0); });
-    pupil.tap(row->at(1) == "true" ? "Bt11Oui" : "Bt11Non");
-}
-
-std::vector<Moment> moments() {
-    return {
-        {"menus coming in", [](Pupil&) {},
-         [](Pupil& p) {
-             p.open(33);
-             p.tap("ClipExit/bt");
-         }},
-        {"confirm box", [](Pupil& p) { p.start(13); },
-         [](Pupil& p) {
-             p.tap("ClipExit/bt");
-             p.tap("btContinuer");
-         }},
-        {"glowing bag", [](Pupil& p) { p.start(32); },
-         [](Pupil& p) {
-             p.tap("btPlus"); // No fraction of the first level is 0 or 1, so one marble is always wrong.
-             p.tap("btValider");
-             p.tapAnywhere();
-         }},
-        {"six devices and a keypad", [](Pupil& p) { p.start(33, 10); },
-         [](Pupil& p) {
-             p.tap("Clavier01/c3");
-             for (int question = 1; question < 10; ++question) {
-                 p.tap("t7");
-                 p.tap("tValide");
-                 p.tapAnywhere();
-             }
-         }},
-        {"800 confetti",
-         [](Pupil& p) {
-             p.start(11);
-             for (int question = 1; question < 5; ++question) {
-                 answerExercise11(p);
-                 p.tapAnywhere();
-             }
-             answerExercise11(p);
-         },
-         [](Pupil& p) {
-             p.tapAnywhere();
-             p.wait(3s);
-         }},
-    };
-}
-
 Figures timed(const Moment& moment) {
     Viewer viewer;
     moment.reach(viewer);
@@ -151,10 +95,7 @@ double referenceFrame() {
 
 double peakMegabytesAfterEveryExercise() {
     Viewer viewer;
-    for (const int numExo : {11, 13, 14}) {
-        viewer.start(numExo);
-        viewer.quitAndConfirm();
-    }
+    visitEveryExercise(viewer);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
@@ -166,7 +107,7 @@ int bench(std::string_view only) {
     std::printf("peak memory after all fifteen exercises: %.0f MB%s\n", megabytes, met ? "" : "  MISSED");
 
     const double reference = referenceFrame();
-    std::printf("reference frame: %.2f ms\n%-20s%17s%17s%17s\n", reference, "", "median", "95th percentile",
+    std::printf("reference frame: %.2f ms\n%-26s%17s%17s%17s\n", reference, "", "median", "95th percentile",
                 "worst");
     for (const Moment& moment : moments()) {
         if (std::string_view(moment.name).find(only) == std::string_view::npos)
@@ -175,7 +116,7 @@ int bench(std::string_view only) {
         for (int run = 1; run < runs; ++run)
             best.keepBest(timed(moment));
         const bool fast = best.at95 <= mostAt95 * reference && best.worst <= mostAtWorst * reference;
-        std::printf("%-20s", moment.name);
+        std::printf("%-26s", moment.name);
         for (const double time : {best.median, best.at95, best.worst})
             std::printf("%7.2f ms %5.1fx", time, time / reference);
         std::puts(fast ? "" : "  MISSED");

@@ -1,5 +1,6 @@
 #include "tests/support/Counting.h"
 
+#include "assets/kit/Theme.h"
 #include "common/Palette.h"
 
 #include <algorithm>
@@ -112,9 +113,13 @@ bool realises(const Seen& seen, const std::string& event) {
 } // namespace
 
 std::string colourName(Color colour) {
-    const std::map<std::uint32_t, std::string> names{{rouge.rgb, "rouge"},   {vert.rgb, "vert"},
-                                                     {orange.rgb, "orange"}, {jaune.rgb, "jaune"},
-                                                     {bleu.rgb, "bleu"},     {marron.rgb, "marron"}};
+    const std::map<std::uint32_t, std::string> names{{rouge.rgb, "rouge"},
+                                                     {vert.rgb, "vert"},
+                                                     {orange.rgb, "orange"},
+                                                     {jaune.rgb, "jaune"},
+                                                     {bleu.rgb, "bleu"},
+                                                     {marron.rgb, "marron"},
+                                                     {theme::onDevice(marron).rgb, "marron"}};
     return names.at(colour.rgb);
 }
 
