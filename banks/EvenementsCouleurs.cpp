@@ -78,10 +78,11 @@ Evenement horsCouleurEt(Color couleur, const Evenement& nombre) {
 
 Evenement couleurOu(Color couleur, const Evenement& nombre) {
     const Evenement teinte = deCouleur(couleur);
+    const std::string inclusif = " (ou les deux)";
     return {[=](const Issue& issue) { return teinte.realisePar(issue) || nombre.realisePar(issue); },
-            "un {} qui " + teinte.auSingulier + " ou qui " + nombre.auSingulier,
-            teinte.auSingulier + " ou " + nombre.auSingulier, teinte.auPluriel + " ou " + nombre.auPluriel,
-            false};
+            "un {} qui " + teinte.auSingulier + " ou qui " + nombre.auSingulier + inclusif,
+            teinte.auSingulier + " ou " + nombre.auSingulier + inclusif,
+            teinte.auPluriel + " ou " + nombre.auPluriel + inclusif, false};
 }
 
 } // namespace pof

@@ -48,7 +48,7 @@ Evenement laLettre(char lettre) {
 Evenement uneDesLettres(char a, char b) {
     return {[=](const Issue& issue) { return issue.lettre() == a || issue.lettre() == b; },
             std::string("la lettre ") + a + " ou la lettre " + b, std::string("est un ") + a + " ou un " + b,
-            std::string("sont un ") + a + " ou un " + b, false};
+            std::string("sont des ") + a + " ou des " + b, false};
 }
 
 Evenement voyelle() {

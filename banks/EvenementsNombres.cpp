@@ -69,8 +69,9 @@ Evenement ouMoins(int borne) {
 }
 
 Evenement entre(int min, int max) {
-    return surLeNombre("un nombre entre " + to_string(min) + " inclus et " + to_string(max) + " inclus",
-                       [=](int n) { return n >= min && n <= max; });
+    const std::string a = to_string(min), b = to_string(max);
+    return sansCitation(surLeNombre("un nombre de " + a + " à " + b + " (" + a + " et " + b + " compris)",
+                                    [=](int n) { return n >= min && n <= max; }));
 }
 
 Evenement multipleDe(int k) {
@@ -83,12 +84,12 @@ Evenement nonMultipleDe(int k) {
 }
 
 Evenement multipleDesDeux(int a, int b) {
-    return surLeNombre("un multiple à la fois de " + to_string(a) + " et de " + to_string(b),
+    return surLeNombre("un nombre qui est à la fois multiple de " + to_string(a) + " et de " + to_string(b),
                        [=](int n) { return n % a == 0 && n % b == 0; });
 }
 
 Evenement multipleDeLUnOuLAutre(int a, int b) {
-    return surLeNombre("un multiple de " + to_string(a) + " ou de " + to_string(b),
+    return surLeNombre("un multiple de " + to_string(a) + ", de " + to_string(b) + " ou des deux",
                        [=](int n) { return n % a == 0 || n % b == 0; });
 }
 
@@ -120,7 +121,7 @@ Evenement dansLaTableDe(int k) {
 }
 
 Evenement horsDeLaTableDe(int k) {
-    return surLeNombre("un nombre qui n'est pas dans la table de " + to_string(k),
+    return surLeNombre("un nombre qui n'est pas un résultat de la table de " + to_string(k),
                        [=](int n) { return n % k != 0; });
 }
 

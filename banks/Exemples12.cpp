@@ -96,7 +96,7 @@ Exemples exemplesPieces() {
         exemple(
             une,
             {"Si Pile vient de sortir trois fois, Face a plus de chances de sortir ensuite.", face > pile},
-            {"Si Pile vient de sortir, il a encore une chance sur deux de sortir ensuite.", pile == 0.5},
+            {"Si Pile vient de sortir, j'ai encore une chance sur deux d'obtenir Pile.", pile == 0.5},
             {"Il est impossible d'obtenir Face trois fois de suite.", trois(nbPiles(0)) == 0}),
         exemple(deux, {"J'ai une chance sur deux d'obtenir deux fois Pile.", deux(nbPiles(2)) == 0.5},
                 {"J'ai autant de chances d'obtenir deux fois Pile que deux fois Face.",
@@ -117,7 +117,7 @@ Exemples exemplesRoue() {
     const Chances d{nombres({5, 10, 15, 25, 50, 0}, {bleu, vert, rouge, bleu, orange, rouge})};
     return {
         exemple(a, {"J'ai plus de chances d'obtenir 15 que d'obtenir 0.", a(leNombre(15)) > a(leNombre(0))},
-                {"Les trois couleurs ont autant de chances de sortir.",
+                {"Les trois couleurs ont les mêmes chances de sortir.",
                  a(deCouleur(bleu)) == a(deCouleur(rouge)) && a(deCouleur(bleu)) == a(deCouleur(vert))},
                 {"J'ai une chance sur deux de tomber sur un secteur bleu.", a(deCouleur(bleu)) == 0.5}),
         exemple(b, {"Le nombre qui a le plus de chances de sortir est 0.", b.favori(leNombre(0))},
@@ -154,14 +154,16 @@ Exemples exemplesCible() {
                 {"Il est impossible de toucher la zone jaune.", b(deCouleur(jaune)) == 0},
                 {"J'ai autant de chances de toucher la zone jaune que la zone rouge.",
                  b(deCouleur(jaune)) == b(deCouleur(rouge))}),
-        exemple(c, {"Le score le plus probable est 100 points.", c.favori(leNombre(100))},
-                {"J'ai une chance sur deux de marquer 50 points.", c(leNombre(50)) == 0.5},
-                {"Je marquerai au moins 10 points, c'est certain.", c(auMoins(10)) == 1}),
-        exemple(
-            d,
-            {"J'ai plus de chances de marquer 50 points que 10 points.", d(leNombre(50)) > d(leNombre(10))},
-            {"J'ai autant de chances de marquer 5 points que 20 points.", d(leNombre(5)) == d(leNombre(20))},
-            {"Avec une seule fléchette, je peux marquer 30 points.", d(leNombre(30)) > 0}),
+        exemple(c, {"Le score le plus probable est 100\u00A0points.", c.favori(leNombre(100))},
+                {"J'ai une chance sur deux de marquer 50\u00A0points.", c(leNombre(50)) == 0.5},
+                {"Avec une seule fléchette, je ne peux pas marquer plus de 100\u00A0points.",
+                 c(plusGrandQue(100)) == 0}),
+        exemple(d,
+                {"J'ai plus de chances de marquer 50\u00A0points que 10\u00A0points.",
+                 d(leNombre(50)) > d(leNombre(10))},
+                {"J'ai autant de chances de marquer 5\u00A0points que 20\u00A0points.",
+                 d(leNombre(5)) == d(leNombre(20))},
+                {"Avec une seule fléchette, je peux marquer 30\u00A0points.", d(leNombre(30)) > 0}),
     };
 }
 
@@ -200,18 +202,19 @@ Exemples exemplesLettres() {
     return {
         exemple(a, {"J'ai une chance sur deux de tirer une voyelle.", a(voyelle()) == 0.5},
                 {"J'ai plus de chances de tirer une consonne qu'une voyelle.", a(consonne()) > a(voyelle())},
-                {"Je ne peux pas tirer une lettre qui vaut 2 points.", a(vaut(2)) == 0}),
-        exemple(b, {"Il est possible de tirer une voyelle.", b(voyelle()) > 0},
-                {"Le J vaut 8 points : j'ai donc moins de chances de le tirer que le B.",
-                 b(laLettre('J')) < b(laLettre('B'))},
-                {"Je tirerai à coup sûr une lettre qui vaut au moins 3 points.", b(vautAuMoins(3)) == 1}),
+                {"Je ne peux pas tirer de lettre qui vaut 2\u00A0points.", a(vaut(2)) == 0}),
+        exemple(
+            b, {"Il est possible de tirer une voyelle.", b(voyelle()) > 0},
+            {"Le J vaut 8\u00A0points : j'ai donc moins de chances de le tirer que le B.",
+             b(laLettre('J')) < b(laLettre('B'))},
+            {"Je tirerai à coup sûr une lettre qui vaut au moins 3\u00A0points.", b(vautAuMoins(3)) == 1}),
         exemple(c, {"J'ai autant de chances de tirer un B qu'un C.", c(laLettre('B')) == c(laLettre('C'))},
                 {"La lettre qui a le plus de chances de sortir est le A.", c.favori(laLettre('A'))},
                 {"J'ai une chance sur quatre de tirer le D.", c(laLettre('D')) == 0.25}),
         exemple(d, {"J'ai une chance sur deux de tirer une consonne.", d(consonne()) == 0.5},
-                {"J'ai plus de chances de tirer une lettre à 3 points qu'une lettre à 10 points.",
+                {"J'ai plus de chances de tirer une lettre à 3\u00A0points qu'une lettre à 10\u00A0points.",
                  d(vaut(3)) > d(vaut(10))},
-                {"Il est impossible de tirer une lettre du mot « LUNE ».", d(lettreDuMot("LUNE")) == 0}),
+                {"Il est impossible de tirer une lettre du mot LUNE.", d(lettreDuMot("LUNE")) == 0}),
     };
 }
 

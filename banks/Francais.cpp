@@ -24,6 +24,11 @@ std::string enumere(const std::vector<std::string>& mots, std::string_view conjo
     return texte;
 }
 
+std::string apresNegation(const std::string& groupeNominal) {
+    const bool indefini = groupeNominal.starts_with("un ") || groupeNominal.starts_with("une ");
+    return indefini ? "de" + groupeNominal.substr(groupeNominal.find(' ')) : groupeNominal;
+}
+
 std::string enLettres(Fraction fraction) {
     constexpr std::array nombres{"un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit"};
     constexpr std::array parts{"demi",    "tiers",    "quart",    "cinquième",

@@ -18,6 +18,9 @@ std::string quantite(int nombre, std::string_view nom);
 /// "2, 4 et 6", or with another last word "rouge, vert ou bleu".
 std::string enumere(const std::vector<std::string>& mots, std::string_view conjonction = "et");
 
+/// The object of a negated verb: "une voyelle" becomes "de voyelle", "la lettre A" stays. Does not elide.
+std::string apresNegation(const std::string& groupeNominal);
+
 /// "un demi", "deux tiers", "cinq huitièmes": a fraction below 1, down to ninths.
 std::string enLettres(Fraction fraction);
 

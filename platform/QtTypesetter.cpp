@@ -17,11 +17,11 @@ QFont embeddedFont(const QString& file, QFont::Weight weight) {
     return font;
 }
 
-/// French puts a blank before its high punctuation and inside its quotes; no line may break there.
+/// French puts a blank before high punctuation, % and €, and inside quotes; no line may break there.
 QString withFrenchBreaks(const std::string& utf8) {
     QString text = QString::fromStdString(utf8);
     for (qsizetype i = 1; i + 1 < text.size(); ++i)
-        if (text[i] == u' ' && (QStringView(u"!?:;%»").contains(text[i + 1]) || text[i - 1] == u'«'))
+        if (text[i] == u' ' && (QStringView(u"!?:;%€»").contains(text[i + 1]) || text[i - 1] == u'«'))
             text[i] = QChar::Nbsp;
     return text.replace(u'\n', QChar::LineSeparator);
 }

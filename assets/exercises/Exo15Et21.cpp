@@ -146,7 +146,7 @@ void exo21(Piece& p) {
     p.onFrames(2, [](Piece& q) {
         supportDe(q, "cible", tableDeJeu(q, "Touche pour lancer.") + Point{0, 32}, 122);
     });
-    p.onFrames(3, [](Piece& q) { supportRoue(q, "roue", tableDeJeu(q, "Touche pour lancer."), 292); });
+    p.onFrames(3, [](Piece& q) { supportRoue(q, "roue", tableDeJeu(q, "Touche pour faire tourner."), 292); });
     p.onFrames(4, [](Piece& q) {
         agrandit(supportLettres(q, "lettres", {0, 0, 200, 200}), tableDeJeu(q, "Touche pour piocher."), 1.22);
     });

@@ -136,7 +136,7 @@ constexpr std::array<QuestionQuiz, nbQuestionsQuiz> questions{{
      sixFaces},
     {"Lina mélange les six lettres du mot ANANAS, puis elle en tire une au hasard.",
      "Quelle lettre a le plus de chances de sortir ?",
-     {"Aucune : elles ont toutes autant de chances.", "La lettre N", "La lettre A"},
+     {"Aucune : A, N et S ont les mêmes chances.", "La lettre N", "La lettre A"},
      "Il y a trois A, deux N et un seul S. Plus une lettre est présente, plus elle a de\n"
      "chances de sortir : 3 chances sur 6 pour A, 2 pour N et 1 pour S.",
      lettresDAnanas},
@@ -154,14 +154,14 @@ constexpr std::array<QuestionQuiz, nbQuestionsQuiz> questions{{
      sixCartes},
     {"Sami lance une pièce équilibrée.\nIl obtient pile quatre fois de suite !",
      "Que peut-on dire du cinquième lancer ?",
-     {"Face a plus de chances de sortir que pile.", "Pile et face ont autant de chances de sortir.",
+     {"Face a plus de chances de sortir que pile.", "Pile et face ont les mêmes chances de sortir.",
       "Pile a plus de chances de sortir que face."},
      "La pièce n'a pas de mémoire : les lancers d'avant ne changent rien.\n"
      "À chaque lancer, pile et face ont chacun une chance sur deux.",
      quatreFoisPile},
     {"Jade choisit une urne, puis y tire un jeton au hasard. Elle gagne si le jeton est rouge.",
      "Quelle urne lui donne le plus de chances\nde gagner ?",
-     {"L'urne 1", "L'urne 2", "Les deux lui donnent autant de chances."},
+     {"L'urne 1", "L'urne 2", "Les deux lui donnent les mêmes chances."},
      "Dans l'urne 1, la moitié des jetons sont rouges : 2 sur 4. Dans l'urne 2, il y a\n"
      "plus de jetons rouges, mais c'est moins de la moitié : 3 sur 8.",
      deuxUrnes},

@@ -44,7 +44,7 @@ struct Page {
 
 /// Frames 2 to 7.
 std::vector<Page> pages(Size urne) {
-    return {{"On fait tourner cette roue équilibrée.", "Touche la roue pour la relancer.",
+    return {{"On fait tourner cette roue équilibrée.", "Touche la roue pour la faire tourner.",
              [](Piece& p) { supportRoue(p, "roue", centreDispositif, 248); }},
             {"On lance ce dé équilibré, dont voici le patron.", "Touche le dé pour le relancer.", deEtPatron},
             {"On tire une lettre au hasard dans cette boîte.",

@@ -16,7 +16,7 @@ const FicheExercice& ficheExercice(int numExo) {
          "Un événement peut être impossible, peu probable, probable ou certain. Il peut aussi avoir une chance sur deux de se réaliser.",
          "Lis la situation, puis choisis la bonne réponse."},
         {14, "La ligne des chances",
-         "Plus un événement a de chances de se réaliser, plus il est loin vers la droite sur la ligne.",
+         "Plus un événement a de chances de se réaliser, plus il se place à droite sur la ligne.",
          "Lis la situation, puis touche la ligne pour y placer l'événement A."},
         {15, "Combien d'issues ?", "Une issue est un résultat possible d'une expérience aléatoire.",
          "Lis bien l'expérience, puis compte ses issues : les secteurs, les lettres, les jetons ou les cartes que l'on peut obtenir."},

@@ -1,6 +1,5 @@
 // Each item is an outcome, even if it looks like another. A pupil could as well count the different
-// colours or numbers: so where they repeat, the statement asks which item comes, and the other count
-// is not among the choices.
+// colours or numbers: so no two items that take part are alike in what the statement observes.
 
 #include "banks/issues/Banques15.h"
 
@@ -23,7 +22,7 @@ std::vector<QuestionDenombrement> arrayRoue15() {
                         "Même très grand, un secteur compte pour un. Il y en a {n} : {liste}"}),
         roueSansRayons(
             {vert, vert, bleu, rouge},
-            {"À la kermesse, Lina lance cette roue et note la couleur du secteur désigné par la flèche.",
+            {"À la kermesse, Lina fait tourner cette roue et note la couleur du secteur désigné par la flèche.",
              {2, 3, 4, 5},
              "Grand ou petit, chacun des {n} secteurs compte : {liste}"}),
         roueSansRayons({bleu, bleu, jaune, bleu, bleu},
@@ -31,12 +30,12 @@ std::vector<QuestionDenombrement> arrayRoue15() {
                         {2, 3, 4, 5},
                         "Même petit, le jaune peut sortir. Il y a {n} secteurs : {liste}"}),
         roueSansRayons({vert, vert, rouge, jaune, jaune, bleu},
-                       {"Pour choisir la couleur de son pion, Noé fait tourner cette roue.",
+                       {"Pour tirer au sort la couleur de son pion, Noé fait tourner cette roue.",
                         {2, 3, 4, 6},
                         "La roue a {n} secteurs, peu importe leur taille : {liste}"}),
         roueSansRayons(
             {rouge, bleu, bleu, jaune, rouge, rouge},
-            {"La maîtresse lance cette roue : la couleur du secteur obtenu désigne l'équipe qui commence.",
+            {"La maîtresse fait tourner cette roue : la couleur du secteur obtenu désigne l'équipe qui commence.",
              {3, 4, 5, 6},
              "La flèche peut désigner {n} secteurs : {liste}"}),
         roueAvecRayons(unies({jaune, bleu, rouge}), couleur,
@@ -44,25 +43,26 @@ std::vector<QuestionDenombrement> arrayRoue15() {
                         {1, 2, 3, 6},
                         "La roue peut s'arrêter sur {n} secteurs : {liste}"}),
         roueAvecRayons(nombres({10, 20, 10, 20}, {rouge, jaune, vert, bleu}), couleur,
-                       {"Tu lances cette roue et tu observes seulement la couleur du secteur obtenu.",
+                       {"Tu fais tourner cette roue et tu observes seulement la couleur du secteur obtenu.",
                         {1, 2, 4, 10},
                         "Seule la couleur compte. Il y a {n} couleurs : {liste}"}),
         roueAvecRayons(
             nombres({1, 2, 3, 1, 2}, {bleu, rouge, jaune, marron, vert}), couleur,
             {"Inès fait tourner cette roue et note la couleur du secteur obtenu, sans s'occuper du nombre.",
              {2, 3, 4, 5},
-             "Chacun des {n} secteurs a sa couleur : {liste}"}),
-        roueAvecRayons(nombres({5, 10, 50}, {vert, jaune, rouge}), valeur,
-                       {"Hugo lance cette roue et lit le nombre de points écrit sur le secteur obtenu.",
-                        {3, 5, 10, 15},
-                        "On compte les secteurs, pas les points. Il y a {n} secteurs : {liste}"}),
+             "Les {n} secteurs sont de couleurs différentes, et chacun peut sortir"}),
+        roueAvecRayons(
+            nombres({5, 10, 50}, {vert, jaune, rouge}), valeur,
+            {"Hugo fait tourner cette roue et lit le nombre de points écrit sur le secteur obtenu.",
+             {3, 5, 10, 15},
+             "On compte les secteurs, pas les points. Il y a {n} secteurs : {liste}"}),
         roueAvecRayons(nombres({2, 4, 6, 8}, {bleu, jaune, bleu, jaune}), valeur,
                        {"Tu fais tourner cette roue et tu notes le nombre désigné par la flèche.",
                         {2, 4, 6, 8},
                         "Seul le nombre compte. La roue porte {n} nombres : {liste}"}),
         roueAvecRayons(
             nombres({1, 3, 5, 7}, {rouge, vert, jaune, vert}), valeur,
-            {"Pour savoir de combien de cases elle avance, Zoé lance cette roue et lit le nombre obtenu.",
+            {"Pour savoir de combien de cases elle avance, Zoé fait tourner cette roue et lit le nombre obtenu.",
              {1, 3, 4, 7},
              "Zoé peut lire {n} nombres, un par secteur : {liste}"}),
         roueAvecRayons(
@@ -73,7 +73,7 @@ std::vector<QuestionDenombrement> arrayRoue15() {
         roueAvecRayons(
             nombres({1, 2, 3, 4, 5, 6, 7, 8}, {rouge, jaune, rouge, jaune, rouge, jaune, rouge, jaune}),
             valeur,
-            {"Maël lance cette roue de loterie et annonce le numéro du secteur gagnant.",
+            {"Maël fait tourner cette roue de loterie et annonce le numéro du secteur gagnant.",
              {1, 2, 4, 6, 8},
              "On observe le numéro, pas la couleur : il y a {n} secteurs numérotés"}),
     };
@@ -117,7 +117,7 @@ std::vector<QuestionDenombrement> arrayLettre15() {
                         "La boîte contient {n} {groupe} : {liste}"}),
         tirageDeLettre(
             "CHAMPS", consonne(),
-            {"De ces lettres, Nour ne garde que les {groupe}, les mélange et en tire une au hasard.",
+            {"Parmi ces lettres, Nour ne garde que les {groupe}, les mélange et en tire une au hasard.",
              {1, 3, 4, 5, 6},
              "Nour a gardé {n} {groupe} : {liste}"}),
         tirageDeLettre("CHAMPS", vautAuMoins(3),
@@ -151,11 +151,10 @@ std::vector<QuestionDenombrement> arrayJeton15() {
                       {"On met ces jetons dans un sac, on en tire un au hasard et on observe sa couleur.",
                        {2, 3, 5, 6, 7},
                        "Les {n} jetons sont de couleurs différentes, et chacun peut sortir"}),
-        tirageDeJeton(
-            nombres({1, 2, 3, 4, 5, 6}, {rouge, bleu, rouge, bleu, rouge, bleu}), tous, couleur,
-            {"Lou tire au hasard un de ces jetons de couleur rouge ou bleue, puis regarde lequel est sorti.",
-             {3, 4, 5, 6, 12},
-             "Même s'il a la couleur d'un autre, chacun des {n} jetons compte"}),
+        tirageDeJeton(nombres({1, 2, 4, 4, 2, 1}, {vert, marron, rouge, violet, bleu, jaune}), tous, couleur,
+                      {"Lou tire au hasard un de ces jetons et annonce sa couleur, sans s'occuper du nombre.",
+                       {3, 4, 5, 6, 12},
+                       "Les nombres ne comptent pas. Il y a {n} couleurs, une par jeton"}),
         tirageDeJeton(nombres({2, 4, 6, 8, 10}, {vert, jaune, vert, jaune, vert}), tous, valeur,
                       {"Tu pioches un de ces jetons au hasard et tu lis son numéro.",
                        {2, 4, 5, 8, 10},
@@ -170,10 +169,10 @@ std::vector<QuestionDenombrement> arrayJeton15() {
                        "10 n'est pas plus grand que 10. Il reste {n} jetons : {liste}"}),
         tirageDeJeton(nombres({6, 2, 9, 5, 8, 7}, troisCouleurs), plusGrandQue(4), valeur,
                       {"Sofia pioche au hasard un des {groupe} et note ce nombre.", {1, 3, 4, 5, 6}}),
-        tirageDeJeton(nombres({5, 2, 5, 8, 9, 5}, sixCouleurs), leNombre(5), valeur,
-                      {"Jade tire au hasard un des {groupe} et regarde lequel de ces « 5 » est sorti.",
+        tirageDeJeton(nombres({5, 2, 5, 8, 5, 9}, sixCouleurs), leNombre(5), couleur,
+                      {"Jade tire au hasard un des {groupe}, puis note son nombre et sa couleur.",
                        {2, 3, 4, 5, 6},
-                       "Il y a {n} {groupe}, et chacun peut sortir"}),
+                       "Le nombre 5 est écrit sur {n} jetons : {liste}"}),
         tirageDeJeton(nombres({9, 13, 15, 6, 23, 27}, troisCouleurs), multipleDe(3), valeur,
                       {"Enzo garde les {groupe}, en pioche un au hasard et lit ce nombre.", {1, 2, 3, 4, 6}}),
         tirageDeJeton(nombres({10, 14, 25, 5, 22, 30}, sixCouleurs), sansMultipleDe5, valeur,
@@ -244,7 +243,6 @@ std::vector<QuestionDenombrement> arrayPCartes15() {
 std::vector<QuestionDenombrement> arrayCartes15() {
     using enum Enseigne;
     using enum Rang;
-    const std::string uneParRang = "Il y a {n} {groupe} : 7, 8, 9, 10, Valet, Dame, Roi et As";
     const std::string uneParEnseigne = "Le jeu contient {n} {groupe} : {liste}";
     return {
         tirageDansLeJeu(tous, {"Tu mélanges un jeu de 32 cartes, puis tu tires une carte au hasard.",
@@ -258,25 +256,21 @@ std::vector<QuestionDenombrement> arrayCartes15() {
                         {"On pioche une carte au hasard parmi les {groupe} d'un jeu de 32 cartes.",
                          {2, 4, 8, 16, 32},
                          "Il y a 8 Piques et 8 Trèfles, soit {n} {groupe}"}),
-        tirageDansLeJeu(dEnseigne(Coeur),
-                        {"Tu tires une carte au hasard parmi les {groupe} d'un jeu de 32 cartes.",
-                         {4, 8, 16, 32},
-                         uneParRang}),
+        tirageDansLeJeu(
+            dEnseigne(Coeur),
+            {"Tu tires une carte au hasard parmi les {groupe} d'un jeu de 32 cartes.", {4, 8, 16, 32}}),
         tirageDansLeJeu(
             dEnseigne(Carreau),
             {"Paul sort tous les {groupe} d'un jeu de 32 cartes, puis il tire l'un d'eux au hasard.",
-             {1, 4, 7, 8, 16},
-             uneParRang}),
+             {1, 4, 7, 8, 16}}),
         tirageDansLeJeu(
             dEnseigne(Pique),
             {"Dans un jeu de 32 cartes, on ne garde que les {groupe} et on en pioche un au hasard.",
-             {8, 10, 16, 32},
-             uneParRang}),
+             {8, 10, 16, 32}}),
         tirageDansLeJeu(
             dEnseigne(Trefle),
             {"Aya fait un paquet avec tous les {groupe} d'un jeu de 32 cartes et y tire une carte au hasard.",
-             {1, 3, 4, 8},
-             uneParRang}),
+             {1, 3, 4, 8}}),
         tirageDansLeJeu(deRang(Valet),
                         {"Gabin tire une carte au hasard parmi les {groupe} d'un jeu de 32 cartes.",
                          {1, 4, 8, 12, 32},

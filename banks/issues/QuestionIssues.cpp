@@ -1,6 +1,7 @@
 #include "banks/issues/QuestionIssues.h"
 
 #include "banks/Evenements.h"
+#include "banks/Francais.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,8 +15,8 @@ std::string nomDe(const Issue& issue, Objet objet) {
 
 QuestionIssues question(Objet objet, const Issues& dispositif, const Demande& demande) {
     QuestionIssues question{.values = etiquettesDe(dispositif), .colors = couleursDe(dispositif)};
-    question.evt =
-        (demande.negative ? "Ne pas obtenir " : "Obtenir ") + demande.propriete.phrase(objet) + ".";
+    const std::string phrase = demande.propriete.phrase(objet);
+    question.evt = (demande.negative ? "Ne pas obtenir " + apresNegation(phrase) : "Obtenir " + phrase) + ".";
     for (const Issue& issue : dispositif) {
         const std::string nom = nomDe(issue, objet);
         const bool realise = demande.propriete.realisePar(issue) != demande.negative;

@@ -22,7 +22,7 @@ struct Demande {
     bool negative = false;
 };
 
-/// "Ne pas obtenir un nombre pair."
+/// "Ne pas obtenir de nombre pair."
 Demande nePasObtenir(Evenement propriete);
 
 /// One device, and the events asked about it.

@@ -1,13 +1,14 @@
 #include "banks/proba/Redaction.h"
 
+// Not every pupil counts Y as a vowel: no box that holds one asks for vowels or consonants.
 namespace pof {
 namespace {
 
 void niveau1(Redaction& boites) {
-    boites.ajoute(1, lettres("CHOC"), {laLettre('H'), laLettre('C'), laLettre('O'), laLettre('A')});
+    boites.ajoute(1, lettres("PAPY"), {laLettre('A'), laLettre('P'), laLettre('Y'), laLettre('I')});
     boites.ajoute(1, lettres("PONT"), {laLettre('P'), voyelle(), consonne(), laLettre('E')});
     boites.ajoute(1, lettres("JARDIN"), {laLettre('J'), voyelle(), consonne(), laLettre('O')});
-    boites.ajoute(1, lettres("AEIOUY"), {laLettre('Y'), voyelle(), consonne(), laLettre('S')});
+    boites.ajoute(1, lettres("AEIOUE"), {laLettre('U'), voyelle(), consonne(), laLettre('S')});
     boites.ajoute(1, lettres("BAOBABS"),
                   {laLettre('B'), laLettre('A'), voyelle(), consonne(), laLettre('S')});
     boites.ajoute(1, lettres("MISSIONS"),

@@ -49,12 +49,15 @@ std::vector<Rule> numberRules() {
         numeric("un nombre plus petit que #", [](int n, int a, int) { return n < a; }),
         numeric("un nombre supérieur ou égal à #", [](int n, int a, int) { return n >= a; }),
         numeric("un nombre inférieur ou égal à #", [](int n, int a, int) { return n <= a; }),
-        numeric("un nombre entre # inclus et # inclus", [](int n, int a, int b) { return a <= n && n <= b; }),
+        numeric("un nombre de # à # \\(\\1 et \\2 compris\\)",
+                [](int n, int a, int b) { return a <= n && n <= b; }),
         numeric("un (?:multiple de|nombre divisible par) #", [](int n, int a, int) { return n % a == 0; }),
         numeric("un nombre qui n'est pas (?:un multiple de|divisible par) #",
                 [](int n, int a, int) { return n % a > 0; }),
-        numeric("un multiple à la fois de # et de #", [](int n, int a, int b) { return n % a + n % b == 0; }),
-        numeric("un multiple de # ou de #", [](int n, int a, int b) { return (n % a) * (n % b) == 0; }),
+        numeric("un nombre qui est à la fois multiple de # et de #",
+                [](int n, int a, int b) { return n % a + n % b == 0; }),
+        numeric("un multiple de #, de # ou des deux",
+                [](int n, int a, int b) { return (n % a) * (n % b) == 0; }),
         numeric("un multiple de # qui n'est pas un multiple de #",
                 [](int n, int a, int b) { return n % a == 0 && n % b > 0; }),
         numeric("un diviseur de #", [](int n, int a, int) { return a % n == 0; }),
@@ -87,7 +90,7 @@ std::vector<Rule> allRules() {
     add(a + "qui n'est (?:pas (\\w+)|ni (\\w+) ni (\\w+))",
         [](auto& s, auto& w) { return !has(w[1] + w[2] + w[3], s.colour); });
     add(a + "(\\w+) qui porte (.*)", [](auto& s, auto& w) { return s.colour == w[1] && realises(s, w[2]); });
-    add(a + "qui est (\\w+) ou qui porte (.*)",
+    add(a + "qui est (\\w+) ou qui porte (.*) \\(ou les deux\\)",
         [](auto& s, auto& w) { return s.colour == w[1] || realises(s, w[2]); });
     add(a + "qui n'est pas (\\w+) et qui porte (.*)",
         [](auto& s, auto& w) { return s.colour != w[1] && realises(s, w[2]); });
