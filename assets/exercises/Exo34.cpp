@@ -72,8 +72,7 @@ void conjecture(Piece& p) {
                                "Plus une somme est grande, plus elle a de chances de sortir."}) {
         const double y = -451 + 76 * numero++;
         kit::well(p, Rect::centred(414, 68, {251, y}), blanc);
-        kit::tickBox(p, numerote("c", numero), {78, y}, {404, 68});
-        kit::label(p, phrase, {108, y - 34, 344, 68}, bold(21).left());
+        kit::tickBox(p, numerote("c", numero), {70, y}, {410, 68}, 21).field("val").setText(phrase);
     }
     aide(p, "Une seule phrase est vraie.\nCoche-la, puis valide.", {44, -250, 414, 64});
     p.addText("sortie", {44, -180, 414, 54}, bold(20, deep(rouge)));
