@@ -129,6 +129,7 @@ void issuesDuJeton(Piece& p) {
 
 ArbreLegende arbre() {
     std::vector<Noeud> valeurs;
+    valeurs.reserve(valeursRoue.size());
     for (const int valeur : valeursRoue)
         valeurs.push_back({std::to_string(valeur), blanc});
     return {-452,

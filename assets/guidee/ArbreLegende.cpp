@@ -11,10 +11,8 @@ struct Chemin {
     Rect debut;
     Rect fin;
 
-    Path branches() const {
-        const double y = debut.centre().y;
-        return line(racine, {debut.x, y}).add(line({debut.right(), y}, {fin.x, fin.centre().y}));
-    }
+    Path premiereBranche() const { return line(racine, {debut.x, debut.centre().y}); }
+    Path secondeBranche() const { return line({debut.right(), debut.centre().y}, {fin.x, fin.centre().y}); }
 };
 
 Chemin trace(const ArbreLegende& arbre, int chemin) {
@@ -42,8 +40,11 @@ void pastille(Piece& p, const Noeud& noeud, const Rect& place) {
 
 void ArbreLegende::dessine(Piece& p) const {
     Path branches;
-    for (int chemin = 0; chemin < nbChemins(); ++chemin)
-        branches.add(trace(*this, chemin).branches());
+    for (int chemin = 0; chemin < nbChemins(); ++chemin) {
+        if (chemin % seconde.noeuds.size() == 0)
+            branches.add(trace(*this, chemin).premiereBranche());
+        branches.add(trace(*this, chemin).secondeBranche());
+    }
     p.stroke(branches, blanc, 2).fill(disc(trace(*this, 0).racine, 6), blanc);
     for (int chemin = 0; chemin < nbChemins(); ++chemin) {
         if (chemin % seconde.noeuds.size() == 0)
@@ -60,7 +61,8 @@ void ArbreLegende::titre(Piece& p, const std::string& texte, double x) const {
 
 void ArbreLegende::surligne(Piece& p, int chemin, Color couleur) const {
     const Chemin parcours = trace(*this, chemin);
-    p.stroke(parcours.branches(), couleur, 5).fill(disc(parcours.racine, 8), couleur);
+    p.stroke(parcours.premiereBranche().add(parcours.secondeBranche()), couleur, 5)
+        .fill(disc(parcours.racine, 8), couleur);
 }
 
 } // namespace pof::page
