@@ -16,6 +16,11 @@ bool isQuitButton(const Piece& control) {
     return control.parent()->name() == "ClipExit";
 }
 
+/// The labels to drag are named "e1", "e2"... in every exercise.
+bool isLabel(const Piece& control) {
+    return control.name().starts_with('e') && control.handler(Touch::Press);
+}
+
 void require(bool condition, const char* fault) {
     if (!condition)
         throw std::runtime_error(fault);
@@ -29,6 +34,8 @@ RandomPlayer::RandomPlayer(Pupil& pupil, std::uint64_t seed)
       picture_(Renderer::picture(stage_)) {}
 
 void RandomPlayer::play() {
+    if (chance(0.02))
+        tidyUp();
     const Point at = aim();
     const double gesture = random_.uniforme();
     stage_.pointer.press(at);
@@ -56,11 +63,13 @@ Point RandomPlayer::pointIn(const Rect& area) {
     return {area.x + random_.uniforme() * area.w, area.y + random_.uniforme() * area.h};
 }
 
-// The quit button is mostly spared, or no series would ever be played to its end.
+// The buttons that leave a page are mostly spared, or nothing would ever be played to its end.
 Point RandomPlayer::aim() {
     std::vector<Piece*> controls = liveControls();
     if (chance(0.9))
-        std::erase_if(controls, [](const Piece* control) { return isQuitButton(*control); });
+        std::erase_if(controls, [](const Piece* control) {
+            return isQuitButton(*control) || control->name() == "btSuite";
+        });
     if (controls.empty() || chance(0.15))
         return pointIn(window_);
     return pointIn(controls.at(random_.entier(0, static_cast<int>(controls.size()) - 1))->stageBox());
@@ -88,6 +97,38 @@ void RandomPlayer::drag(Point from) {
         pupil_.wait(random_.entier(0, 6) * Pupil::frameLength);
     }
     lift(at);
+}
+
+// Labels dropped at random would never fill all their slots, so now and then each is carried to a free place.
+void RandomPlayer::tidyUp() {
+    std::vector<PieceRef> controls;
+    for (Piece* control : liveControls())
+        if (isLabel(*control))
+            controls.emplace_back(*control);
+    random_.melange(controls);
+    for (const PieceRef& control : controls) {
+        if (!control.shown())
+            continue;
+        std::vector<Point> places = freePlacesBeside(control);
+        if (places.empty())
+            return;
+        random_.melange(places);
+        stage_.pointer.press(control->stageBox().centre());
+        lift(places.front());
+        pause();
+    }
+}
+
+std::vector<Point> RandomPlayer::freePlacesBeside(const Piece& control) const {
+    std::vector<Point> places;
+    for (const auto& sibling : control.parent()->children()) {
+        const Point centre = sibling->stageBox().centre();
+        const Piece* occupant = stage_.pointer.pieceAt(centre);
+        const bool numbered = sibling->name().find_first_of("123456789") != std::string::npos;
+        if (numbered && sibling->visible() && !sibling->armed() && !(occupant && occupant->armed()))
+            places.push_back(centre);
+    }
+    return places;
 }
 
 void RandomPlayer::paint() {

@@ -24,6 +24,8 @@ private:
     void pause();
     void lift(Point at);
     void drag(Point from);
+    void tidyUp();
+    std::vector<Point> freePlacesBeside(const Piece& control) const;
     void paint();
 
     std::vector<Piece*> liveControls() const;

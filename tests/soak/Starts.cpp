@@ -25,10 +25,16 @@ void addPages(std::vector<Start>& starts, int numExo) {
                           [numExo, page](Pupil& pupil) { GuidedSolver(pupil, numExo).reach(page); }});
 }
 
+void startWithoutQuestionFiles(Pupil& pupil) {
+    std::filesystem::remove_all(pupil.folder() / "data");
+    pupil.start(31);
+}
+
 } // namespace
 
 std::vector<Start> allStarts() {
-    std::vector<Start> starts{{"main menu", [](Pupil&) {}}};
+    std::vector<Start> starts{{"main menu", [](Pupil&) {}},
+                              {"the question-file alert", startWithoutQuestionFiles}};
     for (int level = 1; level <= nbNiveaux; ++level)
         for (int rank = 1; rank <= exercicesParNiveau; ++rank)
             addExercise(starts, 10 * level + rank);

@@ -10,7 +10,8 @@ struct Start {
     std::function<void(Pupil&)> reach;
 };
 
-/// The main menu, every exercise at each of its levels, and every page of the guided activities.
+/// The main menu, the alert box, every exercise at each of its levels, and every page of the guided
+/// activities.
 std::vector<Start> allStarts();
 
 } // namespace pof::test
