@@ -5,8 +5,8 @@
 namespace pof::test {
 namespace {
 
-/// Each member of the app may still hold the last pieces that it showed, and no more.
-constexpr std::size_t mostLivePieces = 6000;
+/// Each member of the app may still hold the last pieces that it showed: about 2100 in all.
+constexpr std::size_t mostLivePieces = 3000;
 
 /// The buttons that lead toward the main menu, the one to prefer first.
 constexpr std::array waysOut{
