@@ -16,98 +16,131 @@ bool isBlurred(const DisplayItem& item) {
     return item.drawing && item.drawing->blur > 0;
 }
 
-double areaScale(const Affine& map) {
-    return std::abs(map.a * map.d - map.b * map.c);
+/// What it takes to paint the item, in shapes.
+int costOf(const DisplayItem& item) {
+    constexpr int shapesPerLine = 8;
+    return item.text ? shapesPerLine * item.text->lines : static_cast<int>(item.drawing->shapes.size());
+}
+
+/// Whether stretching the item's image is quicker than painting it at a new size.
+bool stretches(const DisplayItem& item) {
+    constexpr double pixelsPerShape = 6000;
+    return item.text || item.bounds.w * item.bounds.h < pixelsPerShape * costOf(item);
+}
+
+double lengthOfX(const Affine& map) {
+    return std::hypot(map.a, map.b);
+}
+
+double lengthOfY(const Affine& map) {
+    return std::hypot(map.c, map.d);
+}
+
+/// Something that turns over is drawn flat, so that one image serves for the whole turn.
+Affine unsquashed(const Affine& map) {
+    const auto [narrow, wide] = std::minmax({lengthOfX(map), lengthOfY(map)});
+    return narrow > 0.95 * wide ? map : Affine::placing({}, wide);
+}
+
+void paintContent(QPainter& painter, const DisplayItem& item, const Affine& transform, const Tint& tint) {
+    painter.setTransform(toQt(transform), true);
+    if (item.text)
+        paintGlyphs(painter, *item.text, tint.applied(item.textColor));
+    else
+        paintShapes(painter, *item.drawing, tint);
 }
 
 } // namespace
 
-void paintDirectly(QPainter& painter, const DisplayItem& item, const Affine& transform) {
-    painter.setTransform(toQt(transform), true);
-    if (item.text)
-        paintGlyphs(painter, *item.text, item.tint.applied(item.textColor));
-    else
-        paintShapes(painter, *item.drawing, item.tint);
+void paintDirectly(QPainter& painter, const DisplayItem& item) {
+    paintContent(painter, item, item.transform, item.tint);
 }
 
 bool ItemImage::suits(const DisplayItem& item) {
-    constexpr std::size_t richDrawing = 4;
+    constexpr int richDrawing = 4;
     constexpr double speck = 26; // Pixels; copying one costs next to nothing.
-    if (item.text || isBlurred(item))
+    if (isBlurred(item) || costOf(item) >= richDrawing)
         return true;
     const Rect extent = item.transform.map(item.drawing->bounds);
-    return item.tint.amount == 0 &&
-           (item.drawing->shapes.size() >= richDrawing || std::max(extent.w, extent.h) < speck);
+    return std::max(extent.w, extent.h) < speck;
 }
 
-void ItemImage::update(const DisplayItem& item, Seconds now) {
+void ItemImage::update(const DisplayItem& item, FrameWork& work) {
     if (std::exchange(last_, item).transform != item.transform)
-        lastMove_ = now;
-    if (isBlurred(item))
-        return updateBlurred(item);
+        lastMove_ = work.now;
+    if (image_.isNull()) {
+        if (isBlurred(item))
+            image_ = blurredSilhouette(*item.drawing);
+        else
+            rasterise(item, work.exact ? item.transform : unsquashed(item.transform));
+        return;
+    }
+    if (isBlurred(item) || work.spareShapes <= 0 || isExactFor(item))
+        return;
 
-    // Glyphs cost more to draw at a new size than their image does to stretch a little.
-    const double stretch = std::sqrt(areaScale(item.transform) / areaScale(toImage_));
-    const bool overstretched = item.text && !(stretch > 0.6 && stretch < 1.3);
-    if (image_.isNull() || overstretched || (now - lastMove_ > stillness && !isExactFor(item)))
-        rasterise(item);
-    if (const Color color = item.tint.applied(item.textColor);
-        item.text && std::exchange(color_, color) != color)
-        recolor(image_, color);
+    const double stretch = std::max(lengthOfX(item.transform) / lengthOfX(toImage_),
+                                    lengthOfY(item.transform) / lengthOfY(toImage_));
+    const bool still = work.now - lastMove_ > stillness;
+    if (still || (stretches(item) && (stretch < 0.5 || stretch > 1.25))) {
+        rasterise(item, still ? item.transform : unsquashed(item.transform));
+        work.spareShapes -= costOf(item);
+    }
 }
 
-void ItemImage::updateBlurred(const DisplayItem& item) {
-    const Color color = item.tint.applied(item.drawing->shapes.front().paint.colors.front());
-    if (image_.isNull())
-        image_ = blurredSilhouette(*item.drawing, color);
-    else if (color_ != color)
-        recolor(image_, color);
-    color_ = color;
-}
-
-void ItemImage::rasterise(const DisplayItem& item) {
+void ItemImage::rasterise(const DisplayItem& item, const Affine& transform) {
     const QRect pixels =
-        toQt(item.transform.map(item.text ? item.text->inkBounds() : item.drawing->bounds)).toAlignedRect();
-    toImage_ = Affine::placing({-1.0 * pixels.x(), -1.0 * pixels.y()}) * item.transform;
-    color_ = item.tint.applied(item.textColor);
+        toQt(transform.map(item.text ? item.text->inkBounds() : item.drawing->bounds).grown(1))
+            .toAlignedRect();
+    toImage_ = Affine::placing({-1.0 * pixels.x(), -1.0 * pixels.y()}) * transform;
+    tinted_ = {};
     image_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     image_.fill(0);
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintDirectly(painter, item, toImage_);
+    paintContent(painter, item, toImage_, {});
 }
 
-bool ItemImage::paint(QPainter& painter, const DisplayItem& item) const {
+const QImage& ItemImage::tinted(const Tint& tint) {
+    if (tint.amount == 0) {
+        tinted_ = {};
+        return image_;
+    }
+    if (std::exchange(tint_, tint) != tint || tinted_.isNull()) {
+        tinted_ = image_;
+        applyTint(tinted_, tint);
+    }
+    return tinted_;
+}
+
+bool ItemImage::paint(QPainter& painter, const DisplayItem& item) {
     if (isBlurred(item)) {
         paintBlurred(painter, item);
         return true;
     }
     if (hasShapeOf(item)) {
-        painter.drawImage(cornerFor(item).toPoint(), image_);
-    } else if (item.text) {
-        painter.setTransform(toQt(item.transform * toImage_.inverse().value_or(Affine{})), true);
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(cornerFor(item).toPoint(), tinted(item.tint));
+    } else if (stretches(item)) {
+        paintStretched(painter, tinted(item.tint), item.transform * toImage_.inverse().value_or(Affine{}));
     } else {
-        paintDirectly(painter, item, item.transform);
+        paintDirectly(painter, item);
     }
     return isExactFor(item);
 }
 
-void ItemImage::paintBlurred(QPainter& painter, const DisplayItem& item) const {
+void ItemImage::paintBlurred(QPainter& painter, const DisplayItem& item) {
     const Drawing& drawing = *item.drawing;
     if (!drawing.covered.empty() && item.transform.b == 0 && item.transform.c == 0)
         painter.setClipRegion(painter.clipRegion() - toQt(item.transform.map(drawing.covered)).toRect());
-    painter.setTransform(toQt(item.transform), true);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawImage(toQt(drawing.bounds), image_);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Rect& bounds = drawing.bounds;
+    const Affine ontoBounds{bounds.w / image_.width(), 0, 0, bounds.h / image_.height(), bounds.x, bounds.y};
+    paintStretched(painter, tinted(item.tint), item.transform * ontoBounds);
 }
 
 bool ItemImage::hasShapeOf(const DisplayItem& item) const {
     const Affine& now = item.transform;
-    return std::abs(now.a - toImage_.a) + std::abs(now.b - toImage_.b) + std::abs(now.c - toImage_.c) +
-               std::abs(now.d - toImage_.d) <
-           1e-6;
+    const double across = std::abs(now.a - toImage_.a) + std::abs(now.b - toImage_.b);
+    const double down = std::abs(now.c - toImage_.c) + std::abs(now.d - toImage_.d);
+    return across + down < 1e-6;
 }
 
 QPointF ItemImage::cornerFor(const DisplayItem& item) const {

@@ -81,7 +81,7 @@ void paintGlyphs(QPainter& painter, const TextBlock& block, Color color) {
         painter.drawGlyphRun({}, run);
 }
 
-QImage blurredSilhouette(const Drawing& drawing, Color color) {
+QImage blurredSilhouette(const Drawing& drawing) {
     // Each pass spreads the edge by one pixel, so the resolution is chosen to make the passes span the blur.
     constexpr int passes = 3;
     const Rect& bounds = drawing.bounds;
@@ -103,14 +103,21 @@ QImage blurredSilhouette(const Drawing& drawing, Color color) {
             smooth(mask.bits() + x, mask.height(), mask.bytesPerLine());
     }
     QImage image = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    recolor(image, color);
+    applyTint(image, {drawing.shapes.front().paint.colors.front(), 1});
     return image;
 }
 
-void recolor(QImage& image, Color color) {
+void applyTint(QImage& image, const Tint& tint) {
     QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), toQt(color.withAlpha(1)));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(image.rect(), toQt(tint.color.withAlpha(tint.amount)));
+}
+
+void paintStretched(QPainter& painter, const QImage& image, const Affine& transform) {
+    painter.setTransform(toQt(transform), true);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(0, 0, image);
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 } // namespace pof

@@ -23,9 +23,11 @@ void paintShapes(QPainter& painter, const Drawing& drawing, const Tint& tint);
 void paintGlyphs(QPainter& painter, const TextBlock& block, Color color);
 
 /// The blurred silhouette of a drawing, at a low resolution, to be stretched over its bounds.
-QImage blurredSilhouette(const Drawing& drawing, Color color);
+QImage blurredSilhouette(const Drawing& drawing);
 
-/// Gives every pixel one colour and keeps its opacity.
-void recolor(QImage& image, Color color);
+void applyTint(QImage& image, const Tint& tint);
+
+/// For an image whose border is transparent: its edges are not smoothed.
+void paintStretched(QPainter& painter, const QImage& image, const Affine& transform);
 
 } // namespace pof

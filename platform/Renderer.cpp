@@ -59,10 +59,13 @@ bool Renderer::settled() const {
 }
 
 void Renderer::paint(QPainter& painter, const QRect& area) {
+    constexpr int spareShapes = 160;
+    FrameWork work{stage_.clock.now(), spareShapes, exact_};
+
     // Fonts belong to the main thread, so texts become images before the painting leaves it.
     for (const DisplayItem& item : list_)
         if (item.text && touches(item, area))
-            imageOf(item).update(item, stage_.clock.now());
+            imageOf(item).update(item, work);
 
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -73,18 +76,18 @@ void Renderer::paint(QPainter& painter, const QRect& area) {
             painter.setTransform(base);
             painter.setClipRect(area & toQt(item.clip).toAlignedRect());
             painter.setOpacity(item.alpha);
-            paintItem(painter, item);
+            paintItem(painter, item, work);
         }
     });
     painter.restore();
 }
 
-void Renderer::paintItem(QPainter& painter, const DisplayItem& item) {
+void Renderer::paintItem(QPainter& painter, const DisplayItem& item, FrameWork& work) {
     if (!ItemImage::suits(item))
-        return paintDirectly(painter, item, item.transform);
+        return paintDirectly(painter, item);
     ItemImage& image = imageOf(item);
     if (!item.text)
-        image.update(item, stage_.clock.now());
+        image.update(item, work);
     if (!image.paint(painter, item))
         inexact_ = inexact_.united(item.bounds);
 }
@@ -98,6 +101,7 @@ QImage Renderer::picture(const Stage& stage) {
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
     Renderer renderer(stage);
+    renderer.exact_ = true;
     renderer.refresh();
     QPainter painter(&image);
     renderer.paint(painter, image.rect());

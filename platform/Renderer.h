@@ -24,12 +24,13 @@ public:
 private:
     ItemImage& imageOf(const DisplayItem& item);
     void forgetUnusedImages();
-    void paintItem(QPainter& painter, const DisplayItem& item);
+    void paintItem(QPainter& painter, const DisplayItem& item, FrameWork& work);
 
     const Stage& stage_;
     DisplayList list_;
     std::uint64_t revision_ = 0;
     double pixelRatio_ = 0;
+    bool exact_ = false;
     Rect inexact_; ///< What was painted the quick way, and must be painted again.
     std::unordered_map<const void*, ItemImage> images_;
 };

@@ -68,6 +68,8 @@ private:
             for (const Point coin : solide.contour)
                 centres.push_back(creux(face).map({coin.x, coin.y, 0}));
         std::ranges::sort(centres, std::greater{}, &Vector3::z);
+        const auto confondus = [](Vector3 a, Vector3 b) { return longueur(aPlat(a) - aPlat(b)) < 1e-3; };
+        centres.erase(std::unique(centres.begin(), centres.end(), confondus), centres.end());
         for (const Vector3 centre : centres)
             toile.fill(disc(aPlat(centre), solide.arrondi), radial(aPlat(centre) + lumiere * solide.arrondi,
                                                                    porteeLumiere * solide.arrondi, tons));
