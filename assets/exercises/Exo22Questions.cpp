@@ -154,7 +154,7 @@ constexpr std::array<QuestionQuiz, nbQuestionsQuiz> questions{{
      sixCartes},
     {"Sami lance une pièce équilibrée.\nIl obtient pile quatre fois de suite !",
      "Que peut-on dire du cinquième lancer ?",
-     {"Face a plus de chances de sortir que pile.", "Pile et face ont les mêmes chances de sortir.",
+     {"Face a plus de chances de sortir que pile.", "Pile et face ont les mêmes chances.",
       "Pile a plus de chances de sortir que face."},
      "La pièce n'a pas de mémoire : les lancers d'avant ne changent rien.\n"
      "À chaque lancer, pile et face ont chacun une chance sur deux.",

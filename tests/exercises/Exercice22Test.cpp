@@ -11,7 +11,7 @@ const std::array<std::string, 10> rightAnswers{
     "La lettre A",
     "3 chances sur 8",
     "Tirer un cœur",
-    "Pile et face ont les mêmes chances de sortir.",
+    "Pile et face ont les mêmes chances.",
     "L'urne 1",
     "28 chances sur 32",
     "1 chance sur 2",
