@@ -38,14 +38,14 @@ Mots nomsDesCartes(const Issues& issues) {
 }
 
 /// `issues` holds one name for each outcome; `liaison` comes between what was counted and the conclusion.
-QuestionDenombrement redige(const Redaction& redaction, const std::string& groupe, const Mots& issues,
+QuestionDenombrement redige(const Formulation& formulation, const std::string& groupe, const Mots& issues,
                             char liaison) {
     const int sol = static_cast<int>(issues.size());
-    std::string constat = remplace(redaction.constat, "{groupe}", groupe);
+    std::string constat = remplace(formulation.constat, "{groupe}", groupe);
     constat = remplace(constat, "{n}", std::to_string(sol));
     constat = remplace(constat, "{liste}", enumere(issues));
-    return {.exp = remplace(redaction.exp, "{groupe}", groupe),
-            .val = redaction.val,
+    return {.exp = remplace(formulation.exp, "{groupe}", groupe),
+            .val = formulation.val,
             .sol = sol,
             .commentaire = constat + '.' + liaison + "L'expérience a donc " + quantite(sol, "issue") + '.'};
 }
@@ -58,43 +58,45 @@ QuestionDenombrement montre(QuestionDenombrement question, const Issues& objets)
 
 } // namespace
 
-QuestionDenombrement roueAvecRayons(const Issues& secteurs, Observe observe, const Redaction& redaction) {
-    return montre(redige(redaction, "secteurs", noms(secteurs, observe), '\n'), secteurs);
+QuestionDenombrement roueAvecRayons(const Issues& secteurs, Observe observe, const Formulation& formulation) {
+    return montre(redige(formulation, "secteurs", noms(secteurs, observe), '\n'), secteurs);
 }
 
-QuestionDenombrement roueSansRayons(const std::vector<Color>& couleurs, const Redaction& redaction) {
+QuestionDenombrement roueSansRayons(const std::vector<Color>& couleurs, const Formulation& formulation) {
     std::vector<Color> zones;
     std::ranges::unique_copy(couleurs, std::back_inserter(zones));
     if (zones.size() > 1 && zones.front() == zones.back())
         zones.pop_back();
-    auto question = redige(redaction, "secteurs", noms(unies(zones), Observe::Couleur), '\n');
+    auto question = redige(formulation, "secteurs", noms(unies(zones), Observe::Couleur), '\n');
     question.rayonTrans = true;
     return montre(question, unies(couleurs));
 }
 
 QuestionDenombrement tirageDeLettre(std::string_view mot, const Selection& parmi,
-                                    const Redaction& redaction) {
+                                    const Formulation& formulation) {
     const Issues tuiles = lettres(mot);
     return montre(
-        redige(redaction, groupe(objet::lettre, parmi), etiquettesDe(retenues(tuiles, parmi)), '\n'), tuiles);
+        redige(formulation, groupe(objet::lettre, parmi), etiquettesDe(retenues(tuiles, parmi)), '\n'),
+        tuiles);
 }
 
 QuestionDenombrement tirageDeJeton(const Issues& jetons, const Selection& parmi, Observe observe,
-                                   const Redaction& redaction) {
+                                   const Formulation& formulation) {
     return montre(
-        redige(redaction, groupe(objet::jeton, parmi), noms(retenues(jetons, parmi), observe), '\n'), jetons);
+        redige(formulation, groupe(objet::jeton, parmi), noms(retenues(jetons, parmi), observe), '\n'),
+        jetons);
 }
 
 QuestionDenombrement tirageDeCarte(const std::vector<CodeCarte>& main, const Selection& parmi,
-                                   const Redaction& redaction) {
+                                   const Formulation& formulation) {
     auto question =
-        redige(redaction, groupe(objet::carte, parmi), nomsDesCartes(retenues(cartes(main), parmi)), ' ');
+        redige(formulation, groupe(objet::carte, parmi), nomsDesCartes(retenues(cartes(main), parmi)), ' ');
     question.cartes = main;
     return question;
 }
 
-QuestionDenombrement tirageDansLeJeu(const Selection& parmi, const Redaction& redaction) {
-    return redige(redaction, groupe(objet::carte, parmi), nomsDesCartes(retenues(cartes(jeuDe32()), parmi)),
+QuestionDenombrement tirageDansLeJeu(const Selection& parmi, const Formulation& formulation) {
+    return redige(formulation, groupe(objet::carte, parmi), nomsDesCartes(retenues(cartes(jeuDe32()), parmi)),
                   ' ');
 }
 

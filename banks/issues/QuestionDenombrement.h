@@ -19,7 +19,7 @@ struct QuestionDenombrement {
 
 /// The wording of a question. The blanks are filled from the device, so that words and key agree:
 /// {groupe} names the items that take part, {n} is their number and {liste} cites them.
-struct Redaction {
+struct Formulation {
     std::string exp;
     std::vector<int> val;
     /// What was counted, with no full stop. The conclusion is added to it.
@@ -30,18 +30,19 @@ struct Redaction {
 enum class Observe { Couleur, Valeur };
 
 /// Each sector is an outcome.
-QuestionDenombrement roueAvecRayons(const Issues& secteurs, Observe observe, const Redaction& redaction);
+QuestionDenombrement roueAvecRayons(const Issues& secteurs, Observe observe, const Formulation& formulation);
 /// Neighbouring sectors of one colour read as one, and make one outcome.
-QuestionDenombrement roueSansRayons(const std::vector<Color>& couleurs, const Redaction& redaction);
+QuestionDenombrement roueSansRayons(const std::vector<Color>& couleurs, const Formulation& formulation);
 
 /// Which items take part in a draw: those that realise an event, or else all. Each of them is an outcome.
 using Selection = std::optional<Evenement>;
 
-QuestionDenombrement tirageDeLettre(std::string_view mot, const Selection& parmi, const Redaction& redaction);
+QuestionDenombrement tirageDeLettre(std::string_view mot, const Selection& parmi,
+                                    const Formulation& formulation);
 QuestionDenombrement tirageDeJeton(const Issues& jetons, const Selection& parmi, Observe observe,
-                                   const Redaction& redaction);
+                                   const Formulation& formulation);
 QuestionDenombrement tirageDeCarte(const std::vector<CodeCarte>& main, const Selection& parmi,
-                                   const Redaction& redaction);
-QuestionDenombrement tirageDansLeJeu(const Selection& parmi, const Redaction& redaction);
+                                   const Formulation& formulation);
+QuestionDenombrement tirageDansLeJeu(const Selection& parmi, const Formulation& formulation);
 
 } // namespace pof
