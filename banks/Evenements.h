@@ -8,8 +8,6 @@ namespace pof {
 
 // Numbers. An outcome without a number realises none of these.
 
-/// Any other condition on the number: `surLeNombre("le double de 4", [](int n) { return n == 8; })`.
-Evenement surLeNombre(const std::string& groupeNominal, std::function<bool(int)> condition);
 Evenement leNombre(int valeur);
 Evenement unDesNombres(int a, int b);
 Evenement differentDe(int valeur);
@@ -52,9 +50,6 @@ Evenement horsCouleurEt(Color couleur, const Evenement& nombre);
 
 // Letters. Y is a vowel; points are those printed on the tiles.
 
-/// Any other condition on the letter.
-Evenement surLaLettre(const std::string& groupeNominal, const std::string& auSingulier,
-                      const std::string& auPluriel, std::function<bool(char)> condition);
 Evenement laLettre(char lettre);
 Evenement uneDesLettres(char a, char b);
 Evenement voyelle();

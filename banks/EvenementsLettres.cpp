@@ -10,6 +10,15 @@ bool estVoyelle(char lettre) {
     return std::string_view("AEIOUY").find(lettre) != std::string_view::npos;
 }
 
+Evenement surLaLettre(const std::string& groupeNominal, const std::string& auSingulier,
+                      const std::string& auPluriel, std::function<bool(char)> condition) {
+    return {[condition = std::move(condition)](const Issue& issue) {
+                const auto lettre = issue.lettre();
+                return lettre && condition(*lettre);
+            },
+            groupeNominal, auSingulier, auPluriel};
+}
+
 /// `classe` is "voyelle" or "consonne".
 Evenement deLaClasse(const std::string& classe, std::function<bool(char)> condition) {
     return surLaLettre("une " + classe, "est une " + classe, "sont des " + classe + "s",
@@ -29,15 +38,6 @@ Evenement valant(const std::string& valeur, std::function<bool(int)> condition) 
 }
 
 } // namespace
-
-Evenement surLaLettre(const std::string& groupeNominal, const std::string& auSingulier,
-                      const std::string& auPluriel, std::function<bool(char)> condition) {
-    return {[condition = std::move(condition)](const Issue& issue) {
-                const auto lettre = issue.lettre();
-                return lettre && condition(*lettre);
-            },
-            groupeNominal, auSingulier, auPluriel};
-}
 
 Evenement laLettre(char lettre) {
     const std::string nom(1, lettre);

@@ -5,14 +5,6 @@ namespace {
 
 using std::to_string;
 
-/// For the events whose phrase already names the favourable numbers.
-Evenement sansCitation(Evenement evenement) {
-    evenement.citeLesIssues = false;
-    return evenement;
-}
-
-} // namespace
-
 Evenement surLeNombre(const std::string& groupeNominal, std::function<bool(int)> condition) {
     return {[condition = std::move(condition)](const Issue& issue) {
                 const auto nombre = issue.nombre();
@@ -20,6 +12,14 @@ Evenement surLeNombre(const std::string& groupeNominal, std::function<bool(int)>
             },
             groupeNominal, "porte " + groupeNominal, "portent " + groupeNominal};
 }
+
+/// For the events whose phrase already names the favourable numbers.
+Evenement sansCitation(Evenement evenement) {
+    evenement.citeLesIssues = false;
+    return evenement;
+}
+
+} // namespace
 
 Evenement leNombre(int valeur) {
     return sansCitation(surLeNombre("le nombre " + to_string(valeur), [=](int n) { return n == valeur; }));

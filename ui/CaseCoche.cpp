@@ -1,5 +1,6 @@
 #include "ui/CaseCoche.h"
 
+#include "common/Palette.h"
 #include "scene/Stage.h"
 
 namespace pof {
@@ -21,7 +22,8 @@ void initCaseCoche(Piece& box) {
 
 void coche(Piece& box, Color couleur) {
     Tweens& tweens = box.stage().tweens;
-    tweens.to(box["plaque"], 0.3s, Ease::BackOut).alpha(1);
+    // The dark plate is for the colours that do not read on the white sheet.
+    tweens.to(box["plaque"], 0.3s, Ease::BackOut).alpha(contrast(couleur, blanc) < 4.5 ? 1 : 0);
     tweens.to(box["fond"], 0.3s, Ease::BackOut).tint(couleur);
     tweens.to(box["val"], 0.3s, Ease::BackOut).tint(couleur);
     tweens.to(box["coche"], 0.3s, Ease::BackOut).size({23.7, 18}).alpha(1);

@@ -7,7 +7,7 @@ void Clavier::activeClavierSeul(Callback apres) {
     maxChar = 2;
     activeTouchesNum();
     clavier01["tDelete"].onPress([this] { clickToucheDelete(); });
-    clavier01["tValide"].onPress([this] { allumeCommande(clavier01["tValide"], vert); });
+    clavier01["tValide"].onPress([this] { clickToucheValide(); });
 }
 
 void Clavier::activeClavierUnique() {
@@ -98,6 +98,10 @@ void Clavier::clickToucheDelete() {
         return;
     ecrit(texte.size() > 1 ? texte.substr(0, texte.size() - 1) : vide);
     allumeCommande(clavier01["tDelete"], orange);
+}
+
+void Clavier::clickToucheValide() {
+    allumeCommande(clavier01["tValide"], vert);
 }
 
 void Clavier::switch2Champs(int champ) {

@@ -48,6 +48,7 @@ private:
     void clickToucheNum(Piece& touche, char chiffre);
     void clickToucheVirgule();
     void clickToucheDelete();
+    void clickToucheValide();
     void switch2Champs(int champ);
     void switchClavier01(TypeClavier type);
 

@@ -65,6 +65,11 @@ Piece& supportLettres(Piece& parent, std::string name, const Rect& area) {
     return emptyBox(parent.add(std::move(name), {area.x, area.y}), area.size(), frameLettres);
 }
 
+void centreBoite(Piece& boite, Point centre, double hauteur) {
+    boite.scaleToHeight(hauteur);
+    boite.setPosition(centre - boite.box().centre() * boite.scaleX());
+}
+
 void motif::token(Piece& piece) {
     piece.setBox(Rect::centred(100, 100));
     const Point face{0, -2};

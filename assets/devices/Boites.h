@@ -15,6 +15,9 @@ Piece& supportUrne(Piece& parent, std::string name, const Rect& area);
 /// An empty wooden letter box, in the same way.
 Piece& supportLettres(Piece& parent, std::string name, const Rect& area);
 
+/// Scales a box, with the items that it will hold, to that height and centres it on a point.
+void centreBoite(Piece& boite, Point centre, double hauteur);
+
 inline constexpr int frameUrne = 1;
 inline constexpr int frameLettres = 2;
 

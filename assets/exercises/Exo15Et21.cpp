@@ -85,8 +85,7 @@ void rep15(Piece& p) {
     for (const bool juste : {true, false})
         p.onFrames(juste ? 1 : 2, [=](Piece& c) {
             const Rect zone = kit::correctionCard(c, carteCorrection, juste, 20);
-            kit::label(c, juste ? "Bravo, c'est juste !" : "Ce n'est pas la bonne réponse.",
-                       {zone.x, zone.y + 2, zone.w, 40}, bold(28, deep(juste ? vert : rouge)));
+            kit::verdictTitle(c, {zone.x, zone.y + 2, zone.w, 40}, juste, 28);
             c.addText("val", {zone.x, zone.y + 42, zone.w, zone.h - 42}, text(26));
         });
 }
@@ -128,11 +127,6 @@ Point tableDeJeu(Piece& p, const std::string& consigne) {
     return table21.centre() - Point{0, 19};
 }
 
-/// The box is drawn larger than the area in which it lays its items out.
-void agrandit(Piece& boite, Point centre, double echelle) {
-    boite.setScale(echelle).setPosition(centre - boite.box().centre() * echelle);
-}
-
 void exo21(Piece& p) {
     carteQuestion(p);
     p.onFrames(Frames::range(2, 6), [](Piece& q) {
@@ -148,10 +142,11 @@ void exo21(Piece& p) {
     });
     p.onFrames(3, [](Piece& q) { supportRoue(q, "roue", tableDeJeu(q, "Touche pour faire tourner."), 292); });
     p.onFrames(4, [](Piece& q) {
-        agrandit(supportLettres(q, "lettres", {0, 0, 200, 200}), tableDeJeu(q, "Touche pour piocher."), 1.22);
+        centreBoite(supportLettres(q, "lettres", {0, 0, 200, 200}), tableDeJeu(q, "Touche pour piocher."),
+                    278);
     });
     p.onFrames(5, [](Piece& q) {
-        agrandit(supportUrne(q, "urne", {0, 0, 260, 206}), tableDeJeu(q, "Touche pour piocher."), 1.18);
+        centreBoite(supportUrne(q, "urne", {0, 0, 260, 206}), tableDeJeu(q, "Touche pour piocher."), 278);
     });
     p.onFrames(6, [](Piece& q) { supportCartes(q, "cartes", tableDeJeu(q, "Touche pour piocher."), 324); });
 }
@@ -165,7 +160,7 @@ void rep21(Piece& p) {
     p.setBox(boiteCorrection);
     p.onFrames(1, [](Piece& c) {
         const Rect zone = kit::correctionCard(c, carteCorrection, true, 20);
-        kit::label(c, "Bravo, c'est juste !", {zone.x, zone.y + 10, zone.w, 50}, bold(34, deep(vert)));
+        kit::verdictTitle(c, {zone.x, zone.y + 10, zone.w, 50}, true, 34);
         kit::label(c, "Tu as trouvé toutes les issues qui réalisent l'événement.",
                    {zone.x, zone.y + 62, zone.w, 48}, text(26));
     });

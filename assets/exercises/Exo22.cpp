@@ -75,8 +75,7 @@ void correction(Piece& p) {
     for (const bool juste : {true, false})
         rep.onFrames(juste ? 1 : 2, [juste](Piece& r) {
             const Rect place = kit::correctionCard(r, carteCorrection, juste);
-            kit::label(r, juste ? "Bravo, c'est juste !" : "Ce n'est pas la bonne réponse.",
-                       {place.x, place.y + 4, place.w, 32}, bold(24, deep(juste ? vert : rouge)));
+            kit::verdictTitle(r, {place.x, place.y + 4, place.w, 32}, juste, 24);
         });
     for (int numero = 1; numero <= nbQuestionsQuiz; ++numero)
         p.onFrames(numero, [numero](Piece& c) {

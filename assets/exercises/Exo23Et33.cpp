@@ -32,13 +32,12 @@ void deEtPatron(Piece& p) {
 
 /// Enlarges a box to the height of the card, and centres it in the device's place.
 void placeBoite(Piece& boite) {
-    boite.scaleToHeight(242);
-    boite.setPosition(centreDispositif - boite.box().centre() * boite.scaleX());
+    centreBoite(boite, centreDispositif, 242);
 }
 
 struct Page {
     std::string experience;
-    std::string conseil;
+    std::string consigne;
     Piece::Builder dispositif;
 };
 
@@ -75,7 +74,7 @@ void exo(Piece& p, const std::string& question, Color couleur, Size urne) {
             kit::label(c, page.experience, ligneDeTexte(-130, 36), text(22));
             kit::label(c, question, ligneDeTexte(-94, 36), bold(21, deep(couleur)));
             c.addText("val", evenement.grown(-16), bold(28));
-            kit::label(c, page.conseil, ligneDeTexte(72, 32), text(20, softInk));
+            c.addText("consigne", ligneDeTexte(72, 32), text(20, softInk), page.consigne);
         });
 }
 

@@ -136,9 +136,13 @@ Rect correctionCard(Piece& piece, const Rect& rect, bool right, double hintSize)
     return text;
 }
 
+void verdictTitle(Piece& piece, const Rect& area, bool right, double size) {
+    label(piece, right ? "Bravo, c'est juste !" : "Ce n'est pas la bonne réponse.", area,
+          bold(size, deep(right ? vert : rouge)));
+}
+
 void bravoCard(Piece& piece, const Rect& rect, double hintSize) {
-    label(piece, "Bravo, c'est juste !", correctionCard(piece, rect, true, hintSize),
-          bold(1.85 * hintSize, deep(vert)));
+    verdictTitle(piece, correctionCard(piece, rect, true, hintSize), true, 1.85 * hintSize);
 }
 
 void tapHint(Piece& piece, const Rect& area, double size) {

@@ -51,6 +51,8 @@ void verdictFrame(Piece& piece, const Rect& rect, bool right);
 /// The card of a correction, with its badge on the left and the hint to go on.
 /// Returns the area left for its text.
 Rect correctionCard(Piece& piece, const Rect& rect, bool right, double hintSize = 18);
+/// The verdict in words, in its colour.
+void verdictTitle(Piece& piece, const Rect& area, bool right, double size);
 /// The whole card of a right answer.
 void bravoCard(Piece& piece, const Rect& rect, double hintSize = 18);
 /// "Touche l'écran pour continuer."

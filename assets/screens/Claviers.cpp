@@ -116,7 +116,7 @@ Modele modeleChances() {
         champ(p, 1, Rect::centred(96, 60, {-110, -255}));
         kit::label(p, "chance(s) sur", {-56, -294, 212, 78}, bold(30));
         champ(p, 2, Rect::centred(96, 60, {210, -255}));
-        kit::label(p, "Touche une case, puis tape un nombre.", sortie, text(20, softInk));
+        kit::label(p, "Touche un cadre, puis tape un nombre.", sortie, text(20, softInk));
         fondSortie(p, sortie);
     };
     return {{960, 322}, decor, {{-450, -148, 900, 130}, 10}, sortie, {-320, -310, 640, 106}};
@@ -136,16 +136,23 @@ void choixDeNotation(Piece& p) {
 
 /// The answer is in the middle, and is narrow enough to stay in the window when the keypad slides aside.
 Modele modeleNotations() {
+    static constexpr Rect gauche{-470, -294, 358, 288}, milieu{-92, -294, 184, 288},
+        droite{112, -294, 358, 288};
     static constexpr Rect sortie{-456, -285, 912, 40};
+    static constexpr auto enTete = [](const Rect& carte) {
+        return Rect{carte.x + 14, sortie.y, carte.w - 28, sortie.h};
+    };
+    static constexpr auto aide = [](const char* texte) {
+        return [texte](Piece& p) { kit::label(p, texte, enTete(droite), text(20, softInk)); };
+    };
     const auto decor = [](Piece& p) {
-        const auto carte = [&p](double x, double largeur, const char* titre, const TextStyle& style) {
-            kit::panel(p, {x, -294, largeur, 288});
-            kit::label(p, titre, {x + 14, sortie.y, largeur - 28, sortie.h}, style);
-        };
-        carte(-470, 358, "Choisis une écriture.", text(20, softInk));
-        carte(-92, 184, "Probabilité", bold(24));
-        carte(112, 358, "Touche une case, puis les chiffres.", text(20, softInk));
+        for (const Rect& carte : {gauche, milieu, droite})
+            kit::panel(p, carte);
+        kit::label(p, "Choisis une écriture.", enTete(gauche), text(20, softInk));
+        kit::label(p, "Probabilité", enTete(milieu), bold(24));
         choixDeNotation(p);
+        p.onFrames(1, aide("Touche un cadre, puis les chiffres."));
+        p.onFrames({2, 3}, aide("Tape ta réponse."));
         p.onFrames(1, [](Piece& c) { champsFraction(c, {0, -130}, {120, 68}); });
         p.onFrames(2, [](Piece& c) { champ(c, 1, Rect::centred(156, 68, {0, -130})); });
         p.onFrames(3, [](Piece& c) {

@@ -1,6 +1,5 @@
 #include "banks/proba/Redaction.h"
 
-// No wheel carries a lone 6 or 9: once it has turned, one would pass for the other.
 namespace pof {
 namespace {
 

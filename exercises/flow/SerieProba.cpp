@@ -24,19 +24,19 @@ void SerieProba::loadExo() {
 
 void SerieProba::setQuestionExo() {
     deblanchit(exercice);
-    exercice->setFrame(static_cast<int>(dispositif()));
+    exercice->setFrame(static_cast<int>(choix12()));
     const QuestionChoisie choix = choisirQuestion(banque(), niveau, hasard);
     const QuestionProba& question = banque().at(choix.question);
     evenement = question.evenements.at(choix.evenement);
     setDispositif(question);
-    const std::string verbe = dispositif() == Dispositif::Tableau ? "" : "Obtenir ";
+    const std::string verbe = choix12() == Dispositif::Tableau ? "" : "Obtenir ";
     exercice->field("val").setText('"' + verbe + evenement.evt + ".\"");
     setClavier();
     entreeClavier();
 }
 
 const BanqueProba& SerieProba::banque() const {
-    switch (dispositif()) {
+    switch (choix12()) {
     case Dispositif::Roue: return banques.arrayRoue;
     case Dispositif::De: return banques.arrayDe;
     case Dispositif::Lettres: return banques.arrayLettres;
@@ -48,7 +48,7 @@ const BanqueProba& SerieProba::banque() const {
 }
 
 void SerieProba::setDispositif(const QuestionProba& question) {
-    switch (dispositif()) {
+    switch (choix12()) {
     case Dispositif::Roue:
         dispositifs.roue.setDataRoue(exercice["roue"], question.values, question.colors);
         return dispositifs.roue.testRoue(exercice["roue"]);
@@ -66,7 +66,7 @@ void SerieProba::setDispositif(const QuestionProba& question) {
 }
 
 void SerieProba::stopDispositif() {
-    switch (dispositif()) {
+    switch (choix12()) {
     case Dispositif::Roue: return dispositifs.roue.desactive(exercice["roue"]);
     case Dispositif::De: return dispositifs.de.desactive();
     case Dispositif::Lettres: return dispositifs.boite.desactive(exercice["lettres"]);
@@ -94,7 +94,8 @@ void SerieProba::checkRep() {
 void SerieProba::valide(Fraction reponse) {
     prendReponse();
     clavier.masqueClavier();
-    if (dispositif() == Dispositif::Cartes)
+    exercice["consigne"].setVisible(false);
+    if (choix12() == Dispositif::Cartes)
         exercice["btCartes"].disarm();
 
     const bool juste = reponse.vaut(cle());

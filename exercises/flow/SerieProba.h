@@ -38,7 +38,8 @@ private:
     Tween& exitCorrection() final;
     std::vector<PieceRef> pieces() const final { return {exercice, clavier.clavier01}; }
 
-    Dispositif dispositif() const { return arrayQuestions.at(numQuestion - 1); }
+    /// The device of the current question.
+    Dispositif choix12() const { return arrayQuestions.at(numQuestion - 1); }
     const BanqueProba& banque() const;
     void setDispositif(const QuestionProba& question);
     void stopDispositif();

@@ -25,14 +25,14 @@ void Exercice15::loadExo() {
 
 void Exercice15::setQuestionExo() {
     deblanchit(exercice);
-    question = banques.at(genre()).suivante();
-    exercice->setFrame(static_cast<int>(genre())).field("evt").setText(question.exp);
+    question = banques.at(choix12()).suivante();
+    exercice->setFrame(static_cast<int>(choix12())).field("evt").setText(question.exp);
     setDispositif();
     setChoix();
 }
 
 void Exercice15::setDispositif() {
-    switch (genre()) {
+    switch (choix12()) {
     case Genre::Roue:
         roue.setDataRoue(exercice["roue"], question.values, question.colors);
         exercice["roue"]["roues"]["separateur"].setVisible(!question.rayonTrans);
@@ -44,13 +44,18 @@ void Exercice15::setDispositif() {
     }
 }
 
+void Exercice15::stopDispositif() {
+    if (choix12() == Genre::Roue)
+        roue.desactive(exercice["roue"]);
+}
+
 void Exercice15::poseLettresOuJetons() {
     const int nombre = static_cast<int>(question.values.size());
     const Piece& objets = exercice["objets"].setFrame(nombre);
     for (int i = 0; i < nombre; ++i) {
         const std::string& label = question.values[i];
-        Piece& objet = ajoute(objets[numerote("j", i)], genre() == Genre::Jetons ? "Jeton" : "Let" + label);
-        if (genre() == Genre::Jetons)
+        Piece& objet = ajoute(objets[numerote("j", i)], choix12() == Genre::Jetons ? "Jeton" : "Let" + label);
+        if (choix12() == Genre::Jetons)
             motif::markToken(objet, label, question.colors[i]);
         setShadow(objet, 0xCCCCCC, 45);
     }
@@ -93,7 +98,7 @@ void Exercice15::colore(int position, Color fond, Color chiffres) {
 void Exercice15::valide() {
     prendReponse();
     tweens.to(btValider->disarm(), 0.1s).alpha(0);
-    if (genre() == Genre::Jeu) {
+    if (choix12() == Genre::Jeu) {
         exercice["btCartes"].disarm();
         exercice["consigne"].setVisible(false);
     }
@@ -111,14 +116,14 @@ void Exercice15::valide() {
 }
 
 Tween& Exercice15::exitCorrection() {
-    roue.stopRoue();
+    stopDispositif();
     agranditExercice(Ease::BackOut);
     blanchit(exercice, 0.4s);
     return exitPanneau(0.3s);
 }
 
 void Exercice15::stopExo() {
-    roue.stopRoue();
+    stopDispositif();
     Serie::stopExo();
 }
 

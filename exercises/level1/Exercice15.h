@@ -25,6 +25,7 @@ private:
     void stopExo() override;
 
     void setDispositif();
+    void stopDispositif();
     void poseLettresOuJetons();
     void poseCartes();
     void setChoix();
@@ -32,7 +33,8 @@ private:
     void colore(int position, Color fond, Color chiffres);
     void valide();
 
-    Genre genre() const { return arrayQuestions.at(numQuestion - 1); }
+    /// The kind of the current question.
+    Genre choix12() const { return arrayQuestions.at(numQuestion - 1); }
     int nbChoix() const { return static_cast<int>(question.val.size()); }
     Piece& bouton(int position) const { return exercice[numerote("nb", position)]; }
 

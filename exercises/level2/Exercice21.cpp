@@ -35,14 +35,14 @@ void Exercice21::loadExo() {
 
 void Exercice21::setQuestionExo() {
     deblanchit(exercice);
-    question = banques.at(genre()).suivante();
-    exercice->setFrame(static_cast<int>(genre())).field("evt").setText(question.evt);
+    question = banques.at(choix21()).suivante();
+    exercice->setFrame(static_cast<int>(choix21())).field("evt").setText(question.evt);
     setCases();
     setDispositif();
 }
 
 void Exercice21::setDispositif() {
-    switch (genre()) {
+    switch (choix21()) {
     case Genre::De: dispositifs.de.initCube(exercice["cible"], {1, 2, 3, 4, 5, 6}); break;
     case Genre::Roue:
         dispositifs.roue.setDataRoue(exercice["roue"], question.values, question.colors);
@@ -55,7 +55,7 @@ void Exercice21::setDispositif() {
 }
 
 void Exercice21::stopDispositif() {
-    switch (genre()) {
+    switch (choix21()) {
     case Genre::De: dispositifs.de.desactive(); break;
     case Genre::Roue: dispositifs.roue.desactive(exercice["roue"]); break;
     case Genre::Lettres: dispositifs.boite.desactive(exercice["lettres"]); break;
@@ -96,7 +96,7 @@ void Exercice21::valide() {
     stopDispositif();
     exercice["consigne"].setVisible(false);
     // A draw jumps to its result, and the piece to its place with it.
-    if (genre() != Genre::De && genre() != Genre::Roue)
+    if (choix21() != Genre::De && choix21() != Genre::Roue)
         tweens.finish(exercice);
     for (int rang = 0; rang < nbCases(); ++rang)
         corrigeCase(rang);
@@ -129,7 +129,7 @@ Tween& Exercice21::exitCorrection() {
 
 void Exercice21::stopExo() {
     // Finishing a card draw would play its sound; left alone, it ends with its piece.
-    if (genre() != Genre::Cartes)
+    if (choix21() != Genre::Cartes)
         stopDispositif();
     Serie::stopExo();
 }

@@ -33,7 +33,8 @@ private:
     std::vector<std::string> repEleve() const;
     void corrigeCase(int rang);
 
-    Genre genre() const { return arrayQuestions.at(numQuestion - 1); }
+    /// The device of the current question.
+    Genre choix21() const { return arrayQuestions.at(numQuestion - 1); }
     int nbCases() const { return static_cast<int>(question.issues.size()); }
     Piece& caseCoche(int rang) const { return exercice[numerote("c", rang + 1)]; }
 

@@ -112,7 +112,12 @@ TEST_F(ProbabilityBanks, EachExerciseHasItsOwnWording) {
     EXPECT_EQ(
         explanation(of33.arrayDe, 6),
         "4 faces sur 6 portent un nombre pair (2, 2, 4 et 4) : la probabilité de cet événement est donc égale à quatre sixièmes, soit deux tiers.");
-    EXPECT_THAT(explanation(of23.arrayCartes, 48), HasSubstr("il y a 2 Valets rouges, et les 30 autres"));
+    EXPECT_EQ(explanation(of23.arrayCartes, 48),
+              "Dans un jeu de 32 cartes, il y a 2 Valets rouges, et les 30 autres n'en sont pas !\n"
+              "On a donc 30 chances sur 32 d'obtenir autre chose qu'un Valet rouge (ou 15 chances sur 16) !");
+    EXPECT_EQ(explanation(of33.arrayCartes, 59),
+              "Il y a 8 Carreaux dans le jeu de 32 cartes, donc 24 n'en sont pas ! "
+              "La probabilité d'obtenir autre chose qu'un Carreau est donc de 24/32, soit 3/4.");
     EXPECT_THAT(explanation(of33.arrayCartes, 55), HasSubstr("une Dame noire est donc de 2/32, soit 1/16 !"));
     EXPECT_THAT(explanation(of33.arrayTab, 29), HasSubstr(" élèves dans cette classe. Parmi eux, "));
 }

@@ -127,6 +127,17 @@ TEST_F(Exercice15, DeckShowsWhileHeldAndNotAfterValidation) {
     EXPECT_FALSE(canTouch("btCartes"));
 }
 
+TEST_F(Exercice15, ADoubleTapOnTheWheelLeavesNoSpinSoundingOverTheNextQuestion) {
+    startAt("roue");
+    answer(true);
+    touch("roue");
+    EXPECT_THAT(stoppedSounds, Contains("Loterie"));
+    wait(0.1s);
+    sounds.clear();
+    tapAt(centre("roue"));
+    EXPECT_THAT(sounds, IsEmpty());
+}
+
 TEST_F(Exercice15, QuitDuringASpinSilencesTheWheel) {
     startAt("roue");
     tap(button(true));
