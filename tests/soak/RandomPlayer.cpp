@@ -54,7 +54,7 @@ void RandomPlayer::play() {
         stage_.pointer.leave();
     }
     pause();
-    if (chance(0.1))
+    if (chance(0.03))
         paint();
     checkNotStuck();
 }
