@@ -70,7 +70,7 @@ Exemples exemplesDe() {
                 {"J'ai autant de chances d'obtenir un nombre pair qu'un nombre impair.",
                  a(pair()) == a(impair())},
                 {"Il est certain que j'obtiendrai un nombre plus grand que 1.", a(plusGrandQue(1)) == 1}),
-        exemple(b, {"Avec ce dé, il est possible d'obtenir un 2.", b(leNombre(2)) > 0},
+        exemple(b, {"Avec ce dé, il est possible d'obtenir un\u00A02.", b(leNombre(2)) > 0},
                 {"J'ai autant de chances d'obtenir un 1 qu'un 3.", b(leNombre(1)) == b(leNombre(3))},
                 {"J'ai une chance sur deux d'obtenir un 6.", b(leNombre(6)) == 0.5}),
         exemple(c, {"Il est impossible d'obtenir un nombre plus petit que 4.", c(plusPetitQue(4)) == 0},

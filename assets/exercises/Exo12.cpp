@@ -5,6 +5,7 @@
 #include "assets/devices/Monnaie.h"
 #include "assets/devices/Roue.h"
 #include "assets/kit/Kit.h"
+#include "assets/kit/Motifs.h"
 #include "assets/screens/Categories12.h"
 
 namespace pof {
@@ -44,7 +45,7 @@ void onglets(Piece& p) {
     for (const Categorie12 categorie : categories12) {
         const Rect place = onglet(categorie);
         Piece& bouton = p.add(numerote("btMenu", numero(categorie)), place.centre());
-        imageCategorie(bouton.setBox(Rect::centred(place.w, place.h)), categorie, {-39, -1}, 48);
+        imageCategorie(bouton.setBox(Rect::centred(place.w, place.h)), categorie, {-40, -1}, 44);
         kit::label(bouton, ficheCategorie(categorie).nom, {-14, -28, 80, 28}, bold(21));
         kit::stars(p, numerote("star", numero(categorie)), place.centre() + Point{26, 13}, nbExemples12, 18,
                    18.5);
@@ -82,6 +83,17 @@ void textes(Piece& p, Categorie12 categorie) {
     kit::label(p, fiche.experience, {ardoise.x + 16, ardoise.y + 8, ardoise.w - 32, 34}, bold(24, blanc));
 }
 
+/// The coins, and their two sides in the lower corners, to be told apart before any toss.
+void pieces(Piece& p) {
+    for (const motif::Side side : {motif::Side::Pile, motif::Side::Face}) {
+        const Point place{table.centre().x + (side == motif::Side::Pile ? -138 : 138), table.bottom() - 46};
+        motif::coin(p, place - Point{0, 20}, 26, side);
+        kit::label(p, side == motif::Side::Pile ? "côté Pile" : "côté Face",
+                   Rect::centred(104, 28, place + Point{0, 22}), text(20, softInk));
+    }
+    piecesDeMonnaie(p, table.centre().x);
+}
+
 void supports(Piece& p) {
     const double x = table.centre().x;
     p.onFrames(numero(Categorie12::De), [x](Piece& f) {
@@ -89,7 +101,7 @@ void supports(Piece& p) {
         kit::label(f, "Voici les six faces du dé.", {x - 10, 186, 170, 60}, text(20, softInk));
         supportDe(f, "cible", {x + 68, 6}, 110);
     });
-    p.onFrames(numero(Categorie12::Pieces), [x](Piece& f) { piecesDeMonnaie(f, x); });
+    p.onFrames(numero(Categorie12::Pieces), pieces);
     p.onFrames(numero(Categorie12::Roue), [](Piece& f) { supportRoue(f, "roue", table.centre(), 370); });
     p.onFrames(numero(Categorie12::Cible), [x](Piece& f) { supportCible(f, "cible", {x, 12}, 1.62); });
     p.onFrames(numero(Categorie12::Cartes), [](Piece& f) {

@@ -8,11 +8,12 @@ namespace {
 using namespace theme;
 
 /// What the two exercises share: the situation, the event, Valider and the answer panel.
-void enonce(Piece& p, double hauteurCarte) {
+/// The card runs from `haut` to `bas`; it may rise a little above the box, into the gap under the top bar.
+void enonce(Piece& p, double haut, double bas) {
     p.setBox(Rect::centred(980, 500));
-    kit::panel(p, {-490, -250, 980, hauteurCarte});
-    p.addText("val", {-460, -238, 920, 84}, text(30));
-    kit::eventBand(p, "val2", {-466, -148, 932, 58});
+    kit::panel(p, {-490, haut, 980, bas - haut});
+    p.addText("val", {-460, haut + 12, 920, 84}, text(30));
+    kit::eventBand(p, "val2", {-466, haut + 102, 932, 58});
 
     kit::validateButton(p, "btValider", Rect::centred(250, 76, {0, 185})).setAlpha(0);
     Piece& reponse = p.add("reponse", {0, 170}).setBox(Rect::centred(980, 130)).setAlpha(0);
@@ -42,7 +43,7 @@ void boutonDegre(Piece& parent, int degre) {
 }
 
 void exo13(Piece& p) {
-    enonce(p, 180);
+    enonce(p, -250, -70);
     kit::label(p, "Quelles sont les chances de l'événement A ?", Rect::centred(900, 32, {0, -32}), text(24));
     for (int degre = 0; degre < nbZones; ++degre)
         boutonDegre(p, degre);
@@ -50,10 +51,10 @@ void exo13(Piece& p) {
 
 void exo14(Piece& p) {
     constexpr double pas = 192;
-    enonce(p, 346);
+    enonce(p, -274, 92);
     kit::label(p.add("consigne"), "Touche la ligne pour placer l'événement A.",
-               Rect::centred(900, 32, {0, -54}), text(24));
-    Piece& ligne = p.add("ligne", {0, 4});
+               Rect::centred(900, 32, {0, -70}), text(24));
+    Piece& ligne = p.add("ligne", {0, -10});
     kit::probabilityLineWithZones(ligne, pas);
     for (int zone = 1; zone <= nbZones; ++zone) {
         ligne[numerote("z", zone)].setAlpha(0);
