@@ -18,7 +18,6 @@ void EcranPrincipal::goEcran(int ecran) {
 }
 
 void EcranPrincipal::ouvreExercice(Exercice& exercice) {
-    dernierExo = exercice.numExo;
     cadre.setTitreExo(exercice.numExo);
     cadre.setQuitteExo();
     cadre.setMenuExo(exercice.numExo);

@@ -34,8 +34,6 @@ public:
     EcranPrincipal& operator=(const EcranPrincipal&) = delete;
 
     int ecran() const { return ecranCourant; }
-    /// The last exercise entered; 0 before the first.
-    int numExo() const { return dernierExo; }
 
 private:
     void goEcran(int ecran);
@@ -43,7 +41,6 @@ private:
 
     Ports ports;
     int ecranCourant = ecranDemarrage;
-    int dernierExo = 0;
 
     const Assets assets;
     Sons sons{ports.audio};

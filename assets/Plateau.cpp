@@ -2,6 +2,11 @@
 
 namespace pof {
 
+Piece& Plateau::voile(std::string nom, Color couleur) const {
+    const Rect fenetre{0, 0, largeurScene, hauteurScene};
+    return stage.root().add(std::move(nom)).setBox(fenetre).setSolid().fill(rectangle(fenetre), couleur);
+}
+
 Tween& Plateau::entree(Piece& piece, Point depart, double arrivee, Seconds duree) const {
     piece.setPosition(depart).setAlpha(0);
     return tweens.to(piece, duree, Ease::BackOut).alpha(1).y(arrivee);
@@ -11,6 +16,16 @@ Tween& Plateau::entreeEnGrandissant(Piece& piece, Seconds duree) const {
     const Size taille = piece.size();
     piece.setSize(taille * 0.5).setAlpha(0);
     return tweens.to(piece, duree, Ease::BackOut).alpha(1).size(taille);
+}
+
+Piece& Plateau::descendDuHaut(const std::string& asset, double x) const {
+    Piece& piece = affiche(asset).scaleToHeight(0.15 * hauteurScene);
+    entree(piece, {x, -piece.height()}, 0);
+    return piece;
+}
+
+void Plateau::remonte(Piece& piece) const {
+    tweens.to(piece, 0.5s, Ease::BackIn).alpha(0).y(-piece.height()).remove();
 }
 
 Tween& Plateau::exitClip(Piece& piece) const {

@@ -28,6 +28,8 @@ struct Plateau {
     Piece& ajoute(Piece& parent, const std::string& asset) const {
         return parent.adopt(assets.create(stage, asset));
     }
+    /// A new sheet of one colour over the whole window, on top of everything. It stops every touch.
+    Piece& voile(std::string nom, Color couleur) const;
     void playSound(Son son) const { sons.playSound(son); }
     Point centreScene() const { return {largeurScene / 2, hauteurScene / 2}; }
 
@@ -35,6 +37,10 @@ struct Plateau {
     Tween& entree(Piece& piece, Point depart, double arrivee, Seconds duree = 0.5s) const;
     /// From half its size, transparent, to its size.
     Tween& entreeEnGrandissant(Piece& piece, Seconds duree = 0.5s) const;
+    /// A title or a quit button: a new piece of that asset, which comes down to the top edge at `x`.
+    Piece& descendDuHaut(const std::string& asset, double x) const;
+    /// Takes such a piece back over the top edge, then removes it.
+    void remonte(Piece& piece) const;
     /// The usual exits: the piece slides by its own height while it fades, then is removed.
     Tween& exitClip(Piece& piece) const;
     Tween& exitClipBas(Piece& piece) const;

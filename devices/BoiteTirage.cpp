@@ -42,7 +42,7 @@ void BoiteTirage::setUrne(Piece& boite, const std::vector<std::string>& labels,
     for (std::size_t i = 0; i < jetons.size(); ++i)
         motif::markToken(*jetons[i], labels[i], couleurs.at(i));
     if (premier == PremierTirage::Immediat)
-        tire(boite);
+        tireJeton(boite);
 }
 
 void BoiteTirage::setLettres(Piece& boite, const std::vector<std::string>& lettres) {
@@ -73,10 +73,10 @@ void BoiteTirage::remplit(Piece& boite, int frame, const std::vector<std::string
 }
 
 void BoiteTirage::armeTirage(Piece& boite) {
-    boite.onPress([this, &boite] { tire(boite); });
+    boite.onPress([this, &boite] { tireJeton(boite); });
 }
 
-void BoiteTirage::tire(Piece& boite) {
+void BoiteTirage::tireJeton(Piece& boite) {
     boite.disarm();
     playSound(Son::Lettres);
     melangePlaces(*this, objetsDe(boite), aire(boite).centre(), 0.5s,

@@ -25,7 +25,8 @@ public:
 private:
     void remplit(Piece& boite, int frame, const std::vector<std::string>& objets);
     void armeTirage(Piece& boite);
-    void tire(Piece& boite);
+    /// Draws a token or a tile: both are named `jeton`.
+    void tireJeton(Piece& boite);
     void montreUnObjet(Piece& boite);
     void remet(Piece& boite, double taille);
 };

@@ -45,7 +45,7 @@ void Tetraedre::desactive() {
 
 void Tetraedre::bouclePrincipale() {
     const double temps = std::min((stage().clock.now() + instant - tempsDebut.value()) / dureeAnimation, 1.0);
-    const double part = 1 - std::pow(1 - temps, 3);
+    const double part = eased(Ease::CubicOut, temps);
     const double hauteur = 4 * part * (1 - part);
     conteneur3D["corps"].setY(-14 * hauteur);
     conteneur3D["ombre"].setAlpha(1 - 0.4 * hauteur);

@@ -234,12 +234,6 @@ Piece& Piece::setMask(Piece& mask) {
     return *this;
 }
 
-Piece& Piece::clearMask() {
-    mask_.reset();
-    changed();
-    return *this;
-}
-
 std::optional<Rect> Piece::maskBox() const {
     const auto mask = mask_.lock();
     return mask && mask->parent_ ? std::optional(mask->stageBox()) : std::nullopt;

@@ -91,7 +91,6 @@ public:
 
     double x() const { return position_.x; }
     double y() const { return position_.y; }
-    double z() const { return position_.z; }
     Point position() const { return {position_.x, position_.y}; }
     Piece& setX(double x) { return change(position_.x, x); }
     Piece& setY(double y) { return change(position_.y, y); }
@@ -127,9 +126,8 @@ public:
     Piece& scaleToFit(Size room);
 
     Placement placement() const { return Placement::of(position_, scale_, turns_); }
+    /// The `z` of its origin is the depth along the view axis: the larger, the farther.
     Placement stagePlacement() const;
-    /// The distance of the origin along the view axis: the larger, the farther.
-    double depth() const { return stagePlacement().origin.z; }
     /// From the piece's units to the window's.
     Affine toStage() const;
     Rect stageBox() const { return toStage().map(box()); }
@@ -152,7 +150,6 @@ public:
     const std::shared_ptr<const Drawing>& silhouette() const { return silhouette_; }
     /// Only what lies within the box of `mask` is painted and touched.
     Piece& setMask(Piece& mask);
-    Piece& clearMask();
     /// The mask's box in the window, if there is a mask.
     std::optional<Rect> maskBox() const;
 

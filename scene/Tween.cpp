@@ -156,9 +156,12 @@ void Tween::advance(Seconds elapsed) {
 
 void Tween::complete() {
     over_ = true;
+    // The piece of an exit is always leaving: what counts is whether its parent is.
+    const Piece* keeper = exit_ ? target_->parent() : &*target_;
+    const bool wanted = keeper && !keeper->isLeaving();
     if (exit_)
         target_->remove();
-    if (completion_ && (exit_ || !target_->isLeaving()))
+    if (completion_ && wanted)
         completion_();
 }
 

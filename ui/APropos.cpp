@@ -1,7 +1,5 @@
 #include "ui/APropos.h"
 
-#include "ui/Adresses.h"
-
 namespace pof {
 
 void APropos::openAbout() {
@@ -10,10 +8,10 @@ void APropos::openAbout() {
     about = affiche("About").scaleToHeight(0.75 * hauteurScene).setPosition(centreScene());
     entreeEnGrandissant(about).then([this] {
         about["btClose"].onClick([this] { closeAbout(); });
-        about["btMail"].onClick(envoie(adresse::mail()));
-        about["btX"].onClick(envoie(adresse::pageX()));
-        about["btBS"].onClick(envoie(adresse::pageBluesky()));
-        about["btPentaro"].onClick(envoie(adresse::site()));
+        about["btMail"].onClick([this] { envoieMail(); });
+        about["btX"].onClick([this] { envoieTwitter(); });
+        about["btBS"].onClick([this] { envoieBS(); });
+        about["btPentaro"].onClick([this] { envoiePentaro(); });
     });
 }
 
@@ -21,10 +19,6 @@ void APropos::closeAbout() {
     playSound(Son::Sound02);
     dialogues.removeFondTransSpecial();
     exitEnReduisant(about).then([this] { about = {}; });
-}
-
-Callback APropos::envoie(std::string lien) {
-    return [this, lien = std::move(lien)] { system.openLink(lien); };
 }
 
 } // namespace pof

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Adresses.h"
 #include "ui/Dialogues.h"
 
 namespace pof {
@@ -14,8 +15,10 @@ public:
 
 private:
     void closeAbout();
-    /// The handler of a link button.
-    Callback envoie(std::string lien);
+    void envoieMail() { system.openLink(adresse::mail()); }
+    void envoiePentaro() { system.openLink(adresse::site()); }
+    void envoieTwitter() { system.openLink(adresse::pageX()); }
+    void envoieBS() { system.openLink(adresse::pageBluesky()); }
 
     Dialogues& dialogues;
     System& system;

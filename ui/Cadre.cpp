@@ -29,21 +29,13 @@ void Cadre::exitMenuExo() {
 }
 
 void Cadre::setBoxQuestions() {
-    setBox("boxQuestions", 2, [this](int bouton) { nbQuestions = 5 * bouton; });
+    const auto selectNbQuestions = [this](int bouton) { nbQuestions = 5 * bouton; };
+    setBox("boxQuestions", 2, selectNbQuestions);
 }
 
 void Cadre::setBoxNiveaux(int nbBoutons) {
-    setBox("boxNiveaux", nbBoutons, [this](int bouton) { niveau = bouton; });
-}
-
-Piece& Cadre::descendDuHaut(const std::string& asset, double x) {
-    Piece& piece = affiche(asset).scaleToHeight(0.15 * hauteurScene);
-    entree(piece, {x, -piece.height()}, 0);
-    return piece;
-}
-
-void Cadre::remonte(Piece& piece) {
-    tweens.to(piece, 0.5s, Ease::BackIn).alpha(0).y(-piece.height()).remove();
+    const auto selectNiveau = [this](int bouton) { niveau = bouton; };
+    setBox("boxNiveaux", nbBoutons, selectNiveau);
 }
 
 void Cadre::setBox(const std::string& nom, int nbBoutons, const std::function<void(int)>& choisit) {

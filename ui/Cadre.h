@@ -31,8 +31,6 @@ public:
     int niveau = 1;
 
 private:
-    Piece& descendDuHaut(const std::string& asset, double x);
-    void remonte(Piece& piece);
     void setBox(const std::string& nom, int nbBoutons, const std::function<void(int)>& choisit);
 
     GoEcran goEcran;

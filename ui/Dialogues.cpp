@@ -3,9 +3,7 @@
 namespace pof {
 
 void Dialogues::addFondTransSpecial(Color couleur, double opacite) {
-    const Rect fenetre{0, 0, largeurScene, hauteurScene};
-    fondTrans = stage.root().add("fondTrans").setBox(fenetre).setSolid().setAlpha(0);
-    fondTrans->fill(rectangle(fenetre), couleur.withAlpha(opacite));
+    fondTrans = voile("fondTrans", couleur.withAlpha(opacite)).setAlpha(0);
     tweens.to(fondTrans, 0.5s).alpha(1);
 }
 
@@ -20,10 +18,7 @@ void Dialogues::openConfirmQuit(Callback quitter) {
                       .scaleToHeight(0.4 * hauteurScene)
                       .setPosition({largeurScene / 2, 0})
                       .setAlpha(0);
-    confirmQuit["btContinuer"].onClick([this] {
-        playSound(Son::Sound02);
-        setCloseConfirmQuit();
-    });
+    confirmQuit["btContinuer"].onClick([this] { closeConfirmQuit(); });
     confirmQuit["btQuitter"].onClick([this, quitter = std::move(quitter)] {
         setCloseConfirmQuit();
         quitter();
@@ -36,10 +31,15 @@ void Dialogues::openConfirmQuit(Callback quitter) {
     });
 }
 
+void Dialogues::closeConfirmQuit() {
+    playSound(Son::Sound02);
+    setCloseConfirmQuit();
+}
+
 void Dialogues::setCloseConfirmQuit() {
     playSound(Son::Sound02);
     tweens.to(fondTrans, 0.3s).alpha(0);
-    tweens.to(confirmQuit, 0.5s).alpha(0).y(0).remove().then([voile = fondTrans] { voile->remove(); });
+    tweens.to(confirmQuit, 0.5s).alpha(0).y(0).remove().then([fond = fondTrans] { fond->remove(); });
 }
 
 void Dialogues::afficheErreur(Callback fermer) {

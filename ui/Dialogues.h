@@ -18,6 +18,7 @@ public:
     void afficheErreur(Callback fermer);
 
 private:
+    void closeConfirmQuit();
     void setCloseConfirmQuit();
 
     PieceRef fondTrans, confirmQuit, alerte;

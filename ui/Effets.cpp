@@ -19,7 +19,7 @@ void armeGrowBt(Piece& bouton) {
     };
     const auto growBt = [&bouton, vers, shrinkBt, repos = bouton.size()] {
         bouton.on(Touch::HoverOut, shrinkBt);
-        vers(repos * croissanceSurvol);
+        vers(repos * 1.08);
     };
     bouton.on(Touch::HoverIn, growBt);
 }

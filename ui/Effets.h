@@ -5,8 +5,6 @@
 // Small effects that several exercises give to their pieces.
 namespace pof {
 
-inline constexpr double croissanceSurvol = 1.08;
-
 void setShadow(Piece& piece, Color couleur, double angle);
 
 /// From now on, the button grows while the pointer is over it, and comes back to its present size after.

@@ -55,14 +55,13 @@ void MenuPrincipal::exitMenuB() {
 void MenuPrincipal::addBtExit() {
     if (system.name().find("Windows") == std::string::npos)
         return;
-    clipExit = affiche("ClipExit").scaleToHeight(0.15 * hauteurScene);
-    entree(clipExit, {largeurScene, -clipExit->height()}, 0);
-    clipExit["bt"].onClick([this] { system.quit(); });
+    clipExit = descendDuHaut("ClipExit", largeurScene);
+    clipExit["bt"].onClick([this] { exitAppli(); });
 }
 
 void MenuPrincipal::removeBtExit() {
     if (clipExit)
-        tweens.to(clipExit, 0.5s, Ease::BackIn).alpha(0).y(-clipExit->height()).remove();
+        remonte(clipExit);
 }
 
 // The three buttons gather in the middle, then the touched one swells into its level's menu.

@@ -27,6 +27,7 @@ private:
     void exitMenuB();
     void addBtExit();
     void removeBtExit();
+    void exitAppli() { system.quit(); }
 
     void clickbt(int niveau);
     void setMenuNiveau(int niveau);

@@ -41,15 +41,15 @@ void Score::afficheEtoileEtScore(Piece& finExo, int pourcentage) {
         if (rang <= etoiles)
             tweens.to(etoile, 0.3s).delay(rang * 0.3s).alpha(1).size({47, 47});
     }
-    compte(finExo.field("scoreT").setText("0 %"), 0, pourcentage, etoiles * 0.3s, " %")
-        .then([this, pourcentage] {
-            if (pourcentage >= 75)
-                feuArtifice.fireWorks(centreScene());
-        });
+    const Seconds duree = etoiles * 0.3s;
+    compte(finExo.field("scoreT").setText("0 %"), 0, pourcentage, duree, " %");
+    // On the clock, so that a pupil who leaves the end screen at once still gets the fireworks.
+    if (pourcentage >= 75)
+        stage.clock.after(duree, [this] { feuArtifice.fireWorks(centreScene()); });
 }
 
-Tween& Score::compte(TextField& champ, double depart, int arrivee, Seconds duree, const std::string& unite) {
-    return tweens.to(champ, duree, Ease::Linear).value(depart, arrivee, [&champ, unite](double valeur) {
+void Score::compte(TextField& champ, double depart, int arrivee, Seconds duree, const std::string& unite) {
+    tweens.to(champ, duree, Ease::Linear).value(depart, arrivee, [&champ, unite](double valeur) {
         champ.setText(std::to_string(arrondi(valeur)) + unite);
     });
 }

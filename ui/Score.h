@@ -20,7 +20,7 @@ public:
     void afficheEtoileEtScore(Piece& finExo, int pourcentage);
 
 private:
-    Tween& compte(TextField& champ, double depart, int arrivee, Seconds duree, const std::string& unite);
+    void compte(TextField& champ, double depart, int arrivee, Seconds duree, const std::string& unite);
 
     FeuArtifice feuArtifice;
 };

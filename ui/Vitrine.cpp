@@ -26,10 +26,7 @@ void Vitrine::openApps() {
 }
 
 void Vitrine::showAllApps() {
-    const Rect fenetre{0, 0, largeurScene, hauteurScene};
-    fondAllAps = stage.root().add("fondAllAps").setBox(fenetre).setSolid().setAlpha(0.5);
-    fondAllAps->fill(rectangle(fenetre), couleurFondAllApps);
-
+    fondAllAps = voile("fondAllAps", couleurFondAllApps).setAlpha(0.5);
     allApps =
         affiche(ecranLarge ? "AllAppsX" : "AllApps").scaleToFit({0.97 * largeurScene, 0.99 * hauteurScene});
     allApps->setPosition(centreScene());
@@ -48,13 +45,12 @@ void Vitrine::createAppBox(int id) {
     titre.setTint(titreBoxAppli).setPosition({-titre.width() / 2, 35});
     ajoute(boite["icone"], numerote("App", id)).setPosition({0, 10}).setSize({120, 120});
 
-    const auto teinte = [this, &titre](Color couleur) {
-        return [this, &titre, couleur] { tweens.to(titre, 0.3s).tint(couleur); };
-    };
+    const auto overBoxApp = [this, &titre] { tweens.to(titre, 0.3s).tint(titreBoxAppliOVER); };
+    const auto outBoxApp = [this, &titre] { tweens.to(titre, 0.3s).tint(titreBoxAppli); };
     boite.onPress([this, id] { downBoxApp(id); })
-        .on(Touch::HoverIn, teinte(titreBoxAppliOVER))
-        .on(Touch::HoverOut, teinte(titreBoxAppli))
-        .on(Touch::Release, teinte(titreBoxAppli));
+        .on(Touch::HoverIn, overBoxApp)
+        .on(Touch::HoverOut, outBoxApp)
+        .on(Touch::Release, outBoxApp);
 }
 
 void Vitrine::closeAllApps() {
@@ -80,8 +76,12 @@ void Vitrine::navigueVersURL(int id) {
     system.openLink(adresse::pageDuSite(ficheAppli(id).page));
 }
 
-void Vitrine::closeDetail() {
+void Vitrine::removeBlurApp() {
     dialogues.removeFondTransSpecial(0.3s, Ease::BackOut);
+}
+
+void Vitrine::closeDetail() {
+    removeBlurApp();
     tweens.to(detailApp, 0.3s).alpha(0).y((hauteurScene - detailApp->height()) / 2).remove();
 }
 

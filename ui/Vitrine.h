@@ -19,6 +19,7 @@ private:
 
     void downBoxApp(int id);
     void navigueVersURL(int id);
+    void removeBlurApp();
     void closeDetail();
 
     Dialogues& dialogues;

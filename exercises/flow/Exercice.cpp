@@ -26,7 +26,11 @@ void Exercice::valideMenu() {
 }
 
 void Exercice::armeQuitterEnCours() {
-    btQuitte().onClick([this] { dialogues.openConfirmQuit([this] { stopExo(); }); });
+    btQuitte().onClick([this] { quitterEnCoursExo(); });
+}
+
+void Exercice::quitterEnCoursExo() {
+    dialogues.openConfirmQuit([this] { stopExo(); });
 }
 
 void Exercice::stopExo() {

@@ -54,6 +54,7 @@ protected:
 
 private:
     void exitMenu();
+    void quitterEnCoursExo();
 };
 
 } // namespace pof

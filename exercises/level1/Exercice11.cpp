@@ -32,8 +32,12 @@ void Exercice11::select(bool reponse) {
     playSound(Son::Sound02);
     prendReponse();
     repEleve = reponse;
-    Piece& choisi = bouton(reponse).disarm();
-    tweens.to(bouton(!reponse).disarm(), 0.5s).delay(0.25s).alpha(0);
+    prepareValideRep11();
+}
+
+void Exercice11::prepareValideRep11() {
+    Piece& choisi = bouton(repEleve).disarm();
+    tweens.to(bouton(!repEleve).disarm(), 0.5s).delay(0.25s).alpha(0);
     tweens.to(choisi, 0.5s, Ease::BackOut)
         .delay(0.25s)
         .position({largeurScene / 2, (hauteurScene + exercice->height()) / 2})

@@ -17,6 +17,7 @@ private:
 
     Tween& monteDuBas(Piece& piece, double x);
     void select(bool reponse);
+    void prepareValideRep11();
     void valideRep();
 
     const QuestionHasard& question() const { return arrayExo.at(numQuestion - 1); }

@@ -48,12 +48,12 @@ void Exercice12::loadExo() {
     exercice["fond"].setWidth(5000);
     for (const Categorie12 categorie : categories12)
         exercice[numerote("btMenu", numero(categorie))].onClick(
-            [this, categorie] { setQuestionExo12(categorie); });
+            [this, categorie] { changeCategorieEx12(categorie); });
     for (int k = 1; k <= nbExemples12; ++k)
         exercice[numerote("btExe", k)].onClick([this, k] { setExemple(k); });
     updateStarInMenu();
-    setQuestionExo12(typeExo12);
-    btQuitte().onClick([this] { stopExo(); });
+    setQuestionExo12();
+    btQuitte().onClick([this] { quitterEnCoursEx12(); });
 
     const double y = hauteurScene - exercice->box().bottom() * exercice->scaleY();
     tweens.to(exercice->setPosition({largeurScene / 2, y + 200}), 0.5s, Ease::BackOut).y(y);
@@ -64,9 +64,13 @@ void Exercice12::updateStarInMenu() {
         montreEtoiles(exercice[numerote("star", k)], sauvegardes.bilan(k).justes);
 }
 
-void Exercice12::setQuestionExo12(Categorie12 categorie) {
+void Exercice12::changeCategorieEx12(Categorie12 categorie) {
     typeExo12 = categorie;
-    experiences.ouvre(exercice, categorie);
+    setQuestionExo12();
+}
+
+void Exercice12::setQuestionExo12() {
+    experiences.ouvre(exercice, typeExo12);
     setExemple(1);
 }
 

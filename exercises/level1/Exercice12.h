@@ -22,7 +22,10 @@ private:
 
     void loadExo() override;
     void updateStarInMenu();
-    void setQuestionExo12(Categorie12 categorie);
+    /// With no confirmation: every answer is already saved.
+    void quitterEnCoursEx12() { stopExo(); }
+    void changeCategorieEx12(Categorie12 categorie);
+    void setQuestionExo12();
     void setExemple(int numExemple);
     void setQuestions();
     void selectRep12(int choix);

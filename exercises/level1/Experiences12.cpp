@@ -14,8 +14,10 @@ void retire(PieceRef& piece) {
 void Experiences12::ouvre(Piece& exercice, Categorie12 categorie) {
     retire(objet);
     retire(btCartes);
-    // Frame 0 has no device, so the category on display is built again too.
-    exercice.setFrame(0).setFrame(numero(categorie));
+    // Frame 0 has no device, so the category on display is built again too. Only a wheel spins on.
+    if (categorie != Categorie12::Roue)
+        exercice.setFrame(0);
+    exercice.setFrame(numero(categorie));
     if (categorie == Categorie12::Cible)
         dispositifs.flechette.setCible(exercice["cible"]);
     if (categorie == Categorie12::Cartes) {

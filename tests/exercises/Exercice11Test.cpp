@@ -115,6 +115,19 @@ TEST_F(Serie, TenDifferentQuestionsThenRedoOffersFiveAgain) {
     EXPECT_TRUE(atHome());
 }
 
+TEST_F(Serie, FireworksFallOverTheMainMenuWhenTheEndScreenIsLeftAtOnce) {
+    start(11);
+    play({true, true, true, true});
+    tap(button(true));
+    tapAt({1, 1});
+    wait(1.2s);
+    tap("FinExo/btQuitter");
+    EXPECT_THAT(onStage(), ElementsAre("FondMenu", "Titre", "MenuP", "MenuB", "confettis"));
+    EXPECT_TRUE(canTouch("MenuP/bt02"));
+    wait(8s);
+    EXPECT_TRUE(atHome());
+}
+
 TEST_F(Serie, TapMovesOnOnceAndOnlyWhenTheCorrectionIsInPlace) {
     start(11);
     touch(button(true));

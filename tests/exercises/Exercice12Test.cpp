@@ -183,6 +183,17 @@ TEST_F(Exercice12, LeavingADeviceInMotionLeavesNothingStuck) {
         }
 }
 
+TEST_F(Exercice12, TheWheelSpinsOnThroughAChangeOfExampleAndItsOwnTab) {
+    enter(3);
+    touch("Exo12/roue");
+    for (const char* way : {"btExe4", "btMenu3"}) {
+        touch(way);
+        const double before = piece("roues").rotation();
+        wait(0.1s);
+        EXPECT_NE(piece("roues").rotation(), before) << way;
+    }
+}
+
 TEST_F(Exercice12, TheDeckButtonComesAndGoesWithTheCards) {
     enter(7);
     tap("btExe3");

@@ -93,6 +93,15 @@ TEST_F(Exercices13Et14, WholeSeriesThenRedoThenConfirmedQuit) {
     }
 }
 
+TEST_F(Exercices13Et14, MissingFileGivesTheErrorBoxThenACleanMainMenu) {
+    std::filesystem::remove_all(folder() / "data");
+    for (const int numExo : {13, 14}) {
+        begin(numExo);
+        tap("AlertFile/btOK");
+        ASSERT_TRUE(atHome());
+    }
+}
+
 TEST_F(Exercices13Et14, EveryRowFitsItsLines) {
     begin(13);
     for (const QuestionDegre& row : lireQuestions<QuestionDegre>(files())) {

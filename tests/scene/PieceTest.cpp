@@ -29,9 +29,9 @@ TEST_F(Pieces, SizeComesFromTheDeclaredBoxOrElseFromTheContent) {
 TEST_F(Pieces, TurningIn3DChangesDepthAndWidth) {
     Piece& holder = stage.root().add();
     Piece& face = holder.add().setBox(Rect::centred(100, 100)).setZ(-50);
-    EXPECT_NEAR(face.depth(), -50, 1e-9);
+    EXPECT_NEAR(face.stagePlacement().origin.z, -50, 1e-9);
     holder.setRotationY(120);
-    EXPECT_NEAR(face.depth(), 25, 1e-9);
+    EXPECT_NEAR(face.stagePlacement().origin.z, 25, 1e-9);
     EXPECT_NEAR(face.stageBox().w, 50, 1e-9);
 }
 

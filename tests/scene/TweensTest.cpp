@@ -44,6 +44,7 @@ TEST_F(Tweening, FinishFollowsTheChainAndCancelStopsItWhereItStands) {
 TEST_F(Tweening, NothingStopsAnExitAndNothingInsideItCompletes) {
     const PieceRef piece = square("a", {});
     tweens.after(piece->add("child"), 0.2s, note("late"));
+    tweens.to(piece->add("leaving child"), 0.2s).alpha(0).remove().then(note("late too"));
     tweens.to(piece, 0.5s).alpha(0).remove().then(note("gone"));
     tweens.to(piece, 0.1s).alpha(1);
     wait(0.3s);
