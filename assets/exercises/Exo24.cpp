@@ -86,22 +86,20 @@ void lesIssues(Piece& p) {
     choix(p, 1, -486, "Combien cette expérience a-t-elle d'issues ?", {"2 issues", "3 issues", "4 issues"});
     choix(p, 2, -348, "Combien de chances as-tu d'obtenir le 3 ?", {"1 sur 3", "1 sur 4", "3 sur 4"});
     validation(p, "Choisis une réponse sur chaque ligne, puis valide.");
-    lecon(
-        p,
-        {.texte =
-             "Les 4 issues sont 1, 2, 3 et 4.\nComme le dé est équilibré, chacune a une chance sur 4 de sortir.",
-         .place = sousLesChoix});
+    lecon(p, {.texte = "Les 4 issues sont 1, 2, 3 et 4.\n"
+                       "Comme le dé est équilibré, chacune\na 1 chance sur 4 de sortir.",
+              .place = sousLesChoix});
 }
 
 void nombrePair(Piece& p) {
     quatreFaces(p);
     kit::well(p, Rect::centred(480, 84, {141, -432}), blanc);
     kit::label(p, "« Obtenir un nombre pair »", Rect::centred(480, 84, {141, -432}), bold(30, deep(orange)));
-    choix(p, 1, -364, "Combien de chances a-t-il de se réaliser ?",
+    choix(p, 1, -364, "Quelles chances cet événement a-t-il de se réaliser ?",
           {"1 chance sur 4", "2 chances sur 4", "3 chances sur 4"});
     validation(p, "Compte les faces qui conviennent, choisis ta réponse, puis valide.");
-    cocheLesFaces(lecon(p, {.texte = "Les issues 2 et 4 réalisent cet événement. Cela fait 2 chances sur 4, "
-                                     "soit une chance sur deux.",
+    cocheLesFaces(lecon(p, {.texte = "Les issues 2 et 4 le réalisent.\n"
+                                     "Cela fait 2 chances sur 4,\nsoit une chance sur deux.",
                             .place = sousLesChoix}),
                   {2, 4});
 }
@@ -112,11 +110,9 @@ void certainOuImpossible(Piece& p) {
     choix(p, 1, -486, "« Obtenir moins de 5 » est un événement…", degres);
     choix(p, 2, -348, "« Obtenir 6 » est un événement…", degres);
     validation(p, "Choisis une réponse sur chaque ligne, puis valide.");
-    lecon(
-        p,
-        {.texte =
-             "Un événement certain est réalisé par toutes les issues. Un événement impossible n'est réalisé par aucune.",
-         .place = sousLesChoix});
+    lecon(p, {.texte = "Un événement certain est réalisé par toutes les issues. "
+                       "Un événement impossible n'est réalisé par aucune.",
+              .place = sousLesChoix});
 }
 
 void uneFraction(Piece& p) {
@@ -132,19 +128,17 @@ void uneFraction(Piece& p) {
         etiquette(p, chiffre + 1, std::to_string(chiffre),
                   Rect::centred(56, 56, {-147.0 + 64 * chiffre, -174}));
     validation(p, "Fais glisser un chiffre dans chaque case, puis valide.");
-    cocheLesFaces(
-        lecon(
-            p,
-            {.texte =
-                 "Les faces 2, 3 et 4 conviennent.\nOn a 3 chances sur 4, soit une probabilité de trois quarts.",
-             .egalite = {{3, 4}},
-             .place = sousLesChoix}),
-        {2, 3, 4});
+    Piece& valEtape = lecon(p, {.texte = "Les faces 2, 3 et 4 conviennent.\n"
+                                         "On a 3 chances sur 4, soit une probabilité de trois quarts.",
+                                .egalite = {{3, 4}},
+                                .place = sousLesChoix});
+    cocheLesFaces(valEtape, {2, 3, 4});
 }
 
 void deuxDes(Piece& p) {
     kit::well(p, {-472, -500, 944, 350}, couleurTetraedre.lighter(0.87));
-    kit::label(p, "Touche un dé pour lancer les deux.", {-400, -492, 800, 44}, bold(26));
+    kit::label(p, "Touche un dé pour lancer les deux : leur somme s'affichera en bas.", {-460, -492, 920, 44},
+               bold(26));
     int numero = 0;
     for (const char* titre : {"Premier dé", "Second dé", "Somme"}) {
         const Point centre{-330.0 + 180 * numero++, -64};
@@ -156,86 +150,75 @@ void deuxDes(Piece& p) {
     }
 }
 
-void tableARemplir(Piece& p) {
-    tableDesSommes(p, 4);
-    consigneDeLaTable(p, "2 + 4 = 6", 6, "Ce tableau va nous aider à compter les chances de chaque somme.");
+void lesSommes(Piece& p) {
+    tableARemplir(p, 4, "2 + 4 = 6", 6, "Ce tableau va nous aider à compter les chances de chaque somme.");
 }
 
 void nombreDeCases(Piece& p) {
     tableDesSommes(p, 4);
     enonce(p, "Combien y a-t-il d'issues quand on lance ces deux dés ?");
-    lecon(p,
-          {"Le tableau a 4 lignes de 4 cases, donc il y a 4 × 4 = 16 issues.\nChacune a une chance sur 16."});
+    lecon(p, {"Le tableau a 4 lignes de 4 cases.\nIl y a donc 4 × 4 = 16 issues.\n"
+              "Chacune a 1 chance sur 16."});
 }
 
 void rareOuFrequente(Piece& p) {
     tableDesSommes(p, 4);
-    enonces(p, "Donne une somme qui n'a qu'une chance sur 16.",
+    enonces(p, "Donne une somme qui a\n1 chance sur 16 de sortir.",
             "Quelle somme a le plus de chances de sortir ?");
-    Piece& valEtape = lecon(
-        p,
-        {"Les sommes 2 et 8 ont chacune une case, donc une chance sur 16.\nLa somme 5 a 4 chances sur 16."});
+    Piece& valEtape = lecon(p, {"Les sommes 2 et 8 ont chacune une seule case, donc 1 chance sur 16.\n"
+                                "La somme 5 a 4 chances sur 16."});
     entoureSomme(valEtape, 4, 2, bleu);
     entoureSomme(valEtape, 4, 8, bleu);
     entoureSomme(valEtape, 4, 5, jaune);
 }
 
-ArbreLegende arbre() {
+int somme(const Noeud& de1, const Noeud& de2) {
+    return std::stoi(de1.texte) + std::stoi(de2.texte);
+}
+
+std::string addition(const Noeud& de1, const Noeud& de2) {
+    return de1.texte + " + " + de2.texte + " = " + std::to_string(somme(de1, de2));
+}
+
+ArbreLegende arbreDesSommes() {
     std::vector<Noeud> faces;
     for (int face = 1; face <= 4; ++face)
         faces.push_back({std::to_string(face), couleurTetraedre});
-    return {-450, -448, 26.8, {"Premier dé", faces, -350, {44, 44}}, {"Second dé", faces, -200, {40, 23}}};
-}
-
-int somme(int chemin) {
-    return chemin / 4 + chemin % 4 + 2;
-}
-
-Rect placeDeLaSomme(int chemin) {
-    return Rect::centred(124, 24, {-72, arbre().y(chemin)});
-}
-
-std::string addition(int chemin) {
-    return arbre().debut(chemin).texte + " + " + arbre().fin(chemin).texte + " = " +
-           std::to_string(somme(chemin));
-}
-
-void arbreDesSommes(Piece& p) {
-    kit::board(p, gauche, 16);
-    arbre().dessine(p);
-    arbre().titre(p, "Somme", placeDeLaSomme(0).centre().x);
-    for (int chemin = 0; chemin < 16; ++chemin)
-        kit::label(p, addition(chemin), placeDeLaSomme(chemin), bold(20, blanc));
+    return {.xRacine = -450,
+            .yPremier = -448,
+            .pas = 26.8,
+            .premiere = {"Premier dé", faces, -350, {44, 44}},
+            .seconde = {"Second dé", faces, -200, {40, 23}},
+            .issues = {"Somme", -72, {124, 24}, addition}};
 }
 
 void lireUnArbre(Piece& p) {
-    constexpr int exemple = 7;
-    arbreDesSommes(p);
-    arbre().surligne(p, exemple, orange);
-    pastille(p, {addition(exemple), orange}, placeDeLaSomme(exemple));
+    const ArbreLegende arbre = arbreDesSommes();
+    arbre.dessine(p);
+    arbre.surligne(p, 7, orange);
     aRetenir(p, "Comment lire un arbre ?",
-             {"Du point de gauche, quatre branches mènent aux 4 faces du premier dé.",
-              "De chaque face repartent quatre branches, pour le second dé.",
-              "Chaque chemin est une issue. Le chemin orange donne 2, puis 4. Sa somme est 6."});
+             {"On part du point de gauche.\nLes 4 premières branches mènent aux 4 faces du premier dé.",
+              "De chaque face repartent\n4 branches, pour le second dé.",
+              "Chaque chemin est une issue.\nLe chemin orange donne 2,\npuis 4 : la somme est 6."});
 }
 
 void compterLesChemins(Piece& p) {
-    arbreDesSommes(p);
+    const ArbreLegende arbre = arbreDesSommes();
+    arbre.dessine(p);
     enonces(p, "Combien de chemins donnent une somme égale à 4 ?",
-            "Combien de chemins donnent une somme inférieure ou égale à 5 ?");
-    Piece& valEtape = lecon(
-        p,
-        {"On a 3 chances sur 16 d'obtenir 4 (en jaune) et 10 chances sur 16 d'obtenir au plus 5 (en jaune ou en bleu)."});
-    for (int chemin = 0; chemin < 16; ++chemin)
-        if (somme(chemin) <= 5)
-            pastille(valEtape, {addition(chemin), somme(chemin) == 4 ? jaune : bleu}, placeDeLaSomme(chemin));
+            "Combien de chemins donnent une somme de 5 ou moins ?");
+    Piece& valEtape = lecon(p, {"On a 3 chances sur 16 d'obtenir 4\n(en jaune), et 10 chances sur 16 "
+                                "d'obtenir 5 ou moins (jaune et bleu)."});
+    for (int chemin = 0; chemin < arbre.nbChemins(); ++chemin)
+        if (const int total = somme(arbre.debut(chemin), arbre.fin(chemin)); total <= 5)
+            arbre.marque(valEtape, chemin, total == 4 ? jaune : bleu);
 }
 
 void bilan(Piece& p) {
     diagramme(p, "Nombre de chances sur 16", casesParSomme(4), couleurTetraedre);
     aRetenir(p, "À retenir",
              {"Avec un dé, les 4 faces ont toutes les mêmes chances de sortir.",
-              "Avec deux dés, les sommes n'ont pas toutes les mêmes chances. La plus probable est 5.",
+              "Avec deux dés, les sommes n'ont pas toutes les mêmes chances.\nLa plus probable est 5.",
               "Un tableau ou un arbre permet de compter les issues sans en oublier."});
 }
 
@@ -253,17 +236,17 @@ void exo24(Piece& p) {
           "On lance le dé une fois. La phrase entre guillemets décrit un événement.\nPour connaître ses chances, on compte les issues qui le réalisent.",
           nombrePair},
          {"Toujours ou jamais ?",
-          "On lance encore le dé une fois.\nPour chaque événement, regarde quelles faces le réalisent.",
+          "On lance le dé une seule fois.\nPour chaque événement, regarde quelles faces le réalisent.",
           certainOuImpossible},
          {"Écrire une probabilité",
-          "Les chances d'un événement peuvent s'écrire avec une fraction : c'est sa probabilité. « Au moins 2 » veut dire 2 ou plus.",
+          "Les chances d'un événement peuvent s'écrire avec une fraction : c'est sa probabilité.\n« Au moins 2 » veut dire 2 ou plus.",
           uneFraction},
          {"Avec deux dés",
-          "On lance maintenant deux dés à quatre faces et on additionne les deux résultats. Certaines sommes reviennent-elles plus souvent que d'autres ?",
+          "On lance maintenant deux dés à quatre faces et on additionne les deux résultats.\nCertaines sommes reviennent-elles plus souvent que d'autres ?",
           deuxDes},
          {"Le tableau des sommes",
-          "Pour le savoir, rangeons tous les lancers possibles dans un tableau : une ligne pour chaque face du premier dé, une colonne pour chaque face du second.",
-          tableARemplir},
+          "Pour comparer les sommes, rangeons tous les lancers possibles dans un tableau :\nune ligne pour chaque face du premier dé, une colonne pour chaque face du second.",
+          lesSommes},
          {"Compter les issues",
           "Voici le tableau complet.\nChaque case est une issue : une face du premier dé avec une face du second dé.",
           nombreDeCases},

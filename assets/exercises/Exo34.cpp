@@ -11,11 +11,10 @@ namespace {
 using namespace theme;
 using namespace page;
 
-constexpr Color tapis = 0xECECF9;
-
 void lancersLibres(Piece& p) {
     kit::well(p, {-472, -500, 944, 474}, tapis);
-    kit::label(p, "Touche un dé pour lancer les deux.", {-400, -492, 800, 44}, bold(26));
+    kit::label(p, "Touche un dé pour lancer les deux, puis lis les faces tournées vers toi.",
+               {-460, -492, 920, 44}, bold(26));
     supportDe(p, "cible1", {-150, -262}, 124);
     supportDe(p, "cible2", {150, -262}, 124);
     kit::well(p, Rect::centred(440, 68, {0, -81}), blanc, 20);
@@ -35,9 +34,8 @@ void sommesExtremes(Piece& p) {
     kit::icon(p, kit::Icon::Plus, {gauche.centre().x, -268}, 36, softInk);
     faces(p, "Les faces du second dé", -130, couleurDe2);
     enonces(p, "Quelle est la plus petite somme possible ?", "Quelle est la plus grande somme possible ?");
-    lecon(
-        p,
-        {"La plus petite est 1 + 1 = 2.\nLa plus grande est 6 + 6 = 12.\nIl y a donc onze sommes possibles."});
+    lecon(p, {"La plus petite est 1 + 1 = 2.\nLa plus grande est 6 + 6 = 12.\n"
+              "De 2 à 12, il y a 11 sommes possibles."});
 }
 
 void lancersComptes(Piece& p) {
@@ -48,13 +46,11 @@ void lancersComptes(Piece& p) {
     supportDe(p, "cible1", {152, -262}, 96);
     supportDe(p, "cible2", {350, -262}, 96);
     p.addText("somme", Rect::centred(400, 60, {251, -96}), bold(34));
-    lecon(
-        p,
-        {.texte =
-             "L'effectif d'une somme est le nombre de fois où elle est sortie.\n\n"
-             "Sa fréquence est la part des lancers qui l'ont donnée. Par exemple, 5 fois sur 25, c'est 20 %.",
-         .place = {44, -420, 414, 272},
-         .titre = "Les 25 lancers sont faits !"});
+    lecon(p, {.texte = "L'effectif d'une somme est le nombre de fois où elle est sortie.\n\n"
+                       "Sa fréquence est la part des lancers qui l'ont donnée. Par exemple,\n"
+                       "5 fois sur 25, c'est 20 %.",
+              .place = {44, -420, 414, 272},
+              .titre = "Les 25 lancers sont faits !"});
 }
 
 void laPlusFrequente(Piece& p) {
@@ -74,40 +70,38 @@ void conjecture(Piece& p) {
         kit::well(p, Rect::centred(414, 68, {251, y}), blanc);
         kit::tickBox(p, numerote("c", numero), {70, y}, {410, 68}, 21).field("val").setText(phrase);
     }
-    aide(p, "Une seule phrase est vraie.\nCoche-la, puis valide.", {44, -250, 414, 64});
+    aide(p, "Coche une seule phrase,\npuis valide.", {44, -250, 414, 64});
     p.addText("sortie", {44, -180, 414, 54}, bold(20, deep(rouge)));
     btValider(p);
     lecon(p, {.texte = "Les sommes du milieu sortent bien plus souvent que 2 ou 12. Pourquoi ?",
               .place = {44, -254, 414, 130}});
 }
 
-void tableARemplir(Piece& p) {
-    tableDesSommes(p, 6);
-    consigneDeLaTable(p, "3 + 6 = 9", 10, "As-tu remarqué ? Une même somme peut occuper plusieurs cases.");
+void lesSommes(Piece& p) {
+    tableARemplir(p, 6, "3 + 6 = 9", 10, "As-tu remarqué ? Une même somme peut occuper plusieurs cases.");
 }
 
 void lireLaTable(Piece& p) {
-    enonces(p, "Quelle somme apparaît le plus souvent ?", "Combien de fois\napparaît-elle ?");
-    lecon(p, {"Il y a 6 façons d'obtenir 7 :\n1 + 6, 2 + 5, 3 + 4, 4 + 3, 5 + 2, 6 + 1.\n"
-              "Il n'y en a qu'une d'obtenir 2 ou 12."});
+    enonces(p, "Quelle somme apparaît\nle plus souvent ?", "Combien de fois\napparaît-elle ?");
+    lecon(p, {"Il y a 6 façons d'obtenir 7 : 1 + 6 ;\n2 + 5 ; 3 + 4 ; 4 + 3 ; 5 + 2 et 6 + 1.\n"
+              "Pour 2 ou pour 12, il n'y en a qu'une."});
 }
 
 void nombreDeCases(Piece& p) {
-    enonce(p, "Combien de cases du tableau contiennent une somme ?");
-    lecon(
-        p,
-        {"6 lignes de 6 cases font 6 × 6 = 36 issues. Les dés sont équilibrés, donc elles ont toutes les mêmes chances."});
+    enonce(p, "Combien ce tableau a-t-il de cases\nen tout, sans compter les dés ?");
+    lecon(p, {"Il y a 6 × 6 = 36 cases, donc 36 issues.\n"
+              "Comme les dés sont équilibrés, elles ont toutes les mêmes chances."});
 }
 
 void probabiliteDuSept(Piece& p) {
     enonce(p, "Quelle est la probabilité d'obtenir une somme égale à 7 ?");
-    lecon(p, {"6 issues sur 36 donnent 7, soit une chance sur six.", {{6, 36}, {1, 6}}});
+    lecon(p, {"6 issues sur 36\ndonnent 7. Cela fait\n1 chance sur 6.", {{6, 36}, {1, 6}}});
 }
 
 void bilan(Piece& p) {
     diagramme(p, "Nombre de chances sur 36", casesParSomme(6), violet);
     aRetenir(p, "À retenir",
-             {"Les 36 issues ont les mêmes chances, mais pas les 11 sommes. La plus probable est 7.",
+             {"Les sommes n'ont pas toutes\nles mêmes chances.\nLa plus probable est 7.",
               "Sur quelques lancers, le hasard réserve des surprises.",
               "Sur un très grand nombre de lancers, les fréquences se rapprochent des probabilités."});
 }
@@ -119,20 +113,19 @@ void exo34(Piece& p) {
           "On lance deux dés équilibrés à six faces et on additionne leurs points.\nFais quelques essais. Sur quelle somme parierais-tu ?",
           lancersLibres},
          {"Les sommes possibles",
-          "Avant de parier, cherchons quelles sommes on peut obtenir en additionnant les points des deux dés.",
-          sommesExtremes},
+          "Avant de parier, cherchons quelles sommes on peut obtenir avec ces deux dés.", sommesExtremes},
          {"Je fais l'expérience",
-          "Touche un dé pour lancer les deux, et recommence jusqu'à 25 lancers.\nLe tableau compte les sommes que tu obtiens.",
+          "Touche un dé pour lancer les deux. Fais ainsi 25 lancers.\nLe tableau indique combien de fois chaque somme est sortie : c'est son effectif.",
           lancersComptes},
          {"J'observe mes résultats",
           "Dans ton tableau, la somme la plus fréquente est celle qui a le plus grand effectif.\nSi plusieurs sommes sont à égalité, choisis l'une d'elles.",
           laPlusFrequente},
          {"Avec 1 000 lancers",
-          "Imagine que 40 élèves réunissent leurs 25 lancers.\nObserve le diagramme, puis coche la phrase qui s'accorde avec ces résultats.",
+          "Imagine que 40 élèves fassent chacun 25 lancers, puis réunissent leurs résultats.\nObserve le diagramme, puis coche la phrase qui est vraie.",
           conjecture},
          {"Le tableau des sommes",
-          "Rangeons tous les lancers possibles dans un tableau : une ligne pour chaque face du premier dé, une colonne pour chaque face du second.",
-          tableARemplir},
+          "Rangeons tous les lancers possibles dans un tableau :\nune ligne pour chaque face du premier dé, une colonne pour chaque face du second.",
+          lesSommes},
          {"Je lis le tableau",
           "Voici le tableau complet.\nPlus une somme y occupe de cases, plus elle a de chances de sortir.",
           lireLaTable},
@@ -140,7 +133,7 @@ void exo34(Piece& p) {
           "Une issue, c'est une face du premier dé avec une face du second dé.\nPour compter les issues, il suffit donc de compter les cases du tableau.",
           nombreDeCases},
          {"Je calcule une probabilité",
-          "Une probabilité s'écrit avec une fraction : en haut, le nombre d'issues qui réalisent l'événement ; en bas, le nombre total d'issues.",
+          "Toutes les issues ont les mêmes chances. Écris donc une fraction : en haut, le nombre d'issues qui donnent 7 ; en bas, le nombre total d'issues.",
           probabiliteDuSept},
          {"Faisons le point",
           "En comptant les cases, on retrouve la forme du diagramme des 1 000 lancers.\nPour parier, mieux vaut choisir 7 !",
@@ -149,6 +142,7 @@ void exo34(Piece& p) {
          "ranger toutes les issues de deux dés dans un tableau ;", "calculer la probabilité d'une somme."});
     p.onFrames({3, 4}, tableDesFrequences);
     p.onFrames({7, 8, 9}, [](Piece& c) { tableDesSommes(c, 6); });
+    p.onFrames(9, [](Piece& c) { entoureSomme(c, 6, 7, orange); });
 }
 
 } // namespace

@@ -14,14 +14,6 @@ using namespace theme;
 using namespace page;
 using namespace exo35;
 
-constexpr Color stand = 0xECECF9;
-
-void jeton(Piece& p, Point centre, double diametre, Color couleur) {
-    Piece& piece = p.add({}, centre);
-    motif::token(piece);
-    motif::markToken(piece, "", couleur).scaleToHeight(diametre);
-}
-
 /// The token waits behind the picture of the box.
 Piece& boiteJetons(Piece& p, Point centre, double echelle) {
     Piece& ensemble = p.add("boiteJetons", centre).setBox({-84, -70, 168, 174}).setScale(echelle);
@@ -61,37 +53,36 @@ void infos(Piece& p, Point centre) {
 }
 
 void leJeu(Piece& p) {
-    kit::well(p, {-472, -500, 346, 474}, stand);
+    kit::well(p, {-472, -500, 346, 474}, tapis);
     kit::label(p, "1. La roue", {-472, -490, 346, 44}, bold(26));
     supportRoue(p, "roue", {-299, -270}, 326);
     p.addText("valRoue", {-466, -92, 334, 50}, bold(22));
 
-    kit::well(p, {-110, -500, 288, 474}, stand);
+    kit::well(p, {-110, -500, 288, 474}, tapis);
     kit::label(p, "2. Le jeton", {-110, -490, 288, 44}, bold(26));
     boiteJetons(p, {34, -270}, 1.35);
     p.addText("valBoite", {-104, -92, 276, 50}, bold(22));
 
     kit::well(p, {194, -500, 278, 176}, jaune.lighter(0.8));
     kit::label(p, "Pour gagner", {194, -490, 278, 44}, bold(26));
-    kit::label(p, "il faut obtenir plus de 30 à la roue, puis tirer le jeton vert.", {208, -446, 250, 110},
+    kit::label(p, "Obtiens plus de 30\nà la roue, puis tire\nle jeton vert.", {208, -446, 250, 110},
                text(23));
     infos(p, {333, -220});
 }
 
 void issuesDeLaRoue(Piece& p) {
-    kit::well(p, gauche, stand);
+    kit::well(p, gauche, tapis);
     supportRoue(p, "roue2", gauche.centre(), 420);
     enonce(p, "Combien y a-t-il d'issues quand on fait tourner cette roue ?");
-    lecon(
-        p,
-        {"La roue porte 5 nombres différents, donc il y a 5 issues. Ses secteurs sont égaux : toutes ont les mêmes chances."});
+    lecon(p, {"Il y a 5 issues : une par nombre.\n"
+              "Comme les secteurs sont égaux, elles ont toutes les mêmes chances."});
 }
 
 void premieresBranches(Piece& p) {
     constexpr double pas = 65.5;
     constexpr Point racine{-420, -192};
     kit::board(p, {-472, -500, 362, 474}, 16);
-    p.fill(disc({-362, -392}, 97), stand);
+    p.fill(disc({-362, -392}, 97), tapis);
     supportRoue(p, "roue2", {-362, -392}, 188);
     kit::label(p, "Roue", Rect::centred(120, 30, {-180, -372}), bold(22, blanc));
     for (int rang = 0; rang < 5; ++rang) {
@@ -102,7 +93,8 @@ void premieresBranches(Piece& p) {
     p.fill(disc(racine, 6), blanc);
 
     kit::well(p, {-90, -500, 562, 474});
-    kit::label(p, "Quelles sont les issues de la roue ?", {-70, -460, 522, 48}, bold(24));
+    kit::label(p, "Quelles sont les issues de la roue ?", {-70, -476, 522, 48}, bold(24));
+    kit::label(p, "Place-les dans l'ordre que tu veux.", {-70, -432, 522, 36}, text(22));
     aide(p, "Fais glisser une étiquette au bout de chaque branche, puis valide.", {-76, -113, 340, 64});
     int numero = 0;
     for (const int valeur : {0, 10, 20, 30, 40, 50, 60, 70, 80, 100}) {
@@ -116,82 +108,66 @@ void premieresBranches(Piece& p) {
 }
 
 void issuesDuJeton(Piece& p) {
-    kit::well(p, gauche, stand);
+    kit::well(p, gauche, tapis);
     kit::label(p, "Dans la boîte :", {-420, -486, 210, 64}, bold(24).right());
-    jeton(p, {-164, -454}, 56, jaune);
-    jeton(p, {-98, -454}, 56, vert);
+    jeton(p, {}, {-164, -454}, 56, jaune);
+    jeton(p, {}, {-98, -454}, 56, vert);
     boiteJetons(p, {gauche.centre().x, -254}, 1.5);
     p.addText("valBoite", {gauche.x, -88, gauche.w, 50}, bold(24));
     enonce(p, "Combien y a-t-il d'issues quand on tire un jeton de cette boîte ?");
-    lecon(p,
-          {"On tire soit le jeton jaune, soit le jeton vert. Ces 2 issues ont chacune une chance sur deux."});
+    lecon(p, {"On tire soit le jeton jaune,\nsoit le jeton vert : il y a 2 issues.\n"
+              "Chacune a une chance sur deux."});
 }
 
-ArbreLegende arbre() {
+ArbreLegende arbreDuJeu() {
     std::vector<Noeud> valeurs;
     valeurs.reserve(valeursRoue.size());
     for (const int valeur : valeursRoue)
         valeurs.push_back({std::to_string(valeur), blanc});
-    return {-452,
-            -440,
-            42.5,
-            {"Roue", valeurs, -360, {56, 42}},
-            {"Jeton", {{"Jaune", jaune}, {"Vert", vert}}, -228, {80, 32}}};
-}
-
-Rect placeDeLIssue(int chemin) {
-    return Rect::centred(152, 32, {-84, arbre().y(chemin)});
-}
-
-void arbreDuJeu(Piece& p) {
-    kit::board(p, gauche, 16);
-    arbre().dessine(p);
-    arbre().titre(p, "Issue", placeDeLIssue(0).centre().x);
-    for (int chemin = 0; chemin < arbre().nbChemins(); ++chemin)
-        kit::label(p, arbre().issue(chemin), placeDeLIssue(chemin), bold(20, blanc));
-}
-
-void surligne(Piece& p, int chemin) {
-    arbre().surligne(p, chemin, bleu);
-    pastille(p, {arbre().issue(chemin), bleu}, placeDeLIssue(chemin));
+    return {.xRacine = -452,
+            .yPremier = -440,
+            .pas = 42.5,
+            .premiere = {"Roue", valeurs, -360, {56, 42}},
+            .seconde = {"Jeton", {{"Jaune", jaune}, {"Vert", vert}}, -228, {80, 32}},
+            .issues = {"Issue", -84, {152, 32}}};
 }
 
 void surligneLesGagnantes(Piece& p) {
-    for (int chemin = 0; chemin < arbre().nbChemins(); ++chemin)
-        if (gagne(valeursRoue.at(chemin / 2), arbre().fin(chemin).couleur))
-            surligne(p, chemin);
+    const ArbreLegende arbre = arbreDuJeu();
+    for (int chemin = 0; chemin < arbre.nbChemins(); ++chemin)
+        if (gagne(std::stoi(arbre.debut(chemin).texte), arbre.fin(chemin).couleur))
+            arbre.surligne(p, chemin, bleu);
 }
 
 void lireLArbre(Piece& p) {
-    arbreDuJeu(p);
-    surligne(p, 2);
-    aRetenir(
-        p, "Comment lire cet arbre ?",
-        {"Les premières branches mènent aux nombres de la roue.",
-         "Après chaque nombre, le jeton peut être jaune ou vert.",
-         "Chaque chemin est une issue du jeu. Le chemin bleu donne 20, puis le jeton jaune : on l'écrit (20 ; Jaune)."});
+    arbreDuJeu().dessine(p);
+    arbreDuJeu().surligne(p, 2, bleu);
+    aRetenir(p, "Comment lire cet arbre ?",
+             {"Les premières branches mènent aux nombres de la roue.",
+              "Après chaque nombre, le jeton peut être jaune ou vert.",
+              "Chaque chemin est une issue du jeu. "
+              "Le chemin bleu donne 20, puis le jeton jaune : on l'écrit (20 ; Jaune)."});
 }
 
 void toutesLesIssues(Piece& p) {
-    arbreDuJeu(p);
-    enonce(p, "Combien ce jeu a-t-il d'issues en tout ?");
-    lecon(
-        p,
-        {"5 nombres, puis 2 couleurs pour chacun, cela fait 5 × 2 = 10 issues.\nElles ont toutes les mêmes chances."});
+    arbreDuJeu().dessine(p);
+    enonce(p, "Combien y a-t-il d'issues\nen tout dans ce jeu ?");
+    lecon(p, {"5 nombres, puis 2 couleurs pour chacun : cela fait 5 × 2 = 10 issues.\n"
+              "Elles ont toutes les mêmes chances."});
 }
 
 void issuesGagnantes(Piece& p) {
-    arbreDuJeu(p);
+    arbreDuJeu().dessine(p);
     enonce(p, "Combien d'issues permettent de gagner ?");
-    surligneLesGagnantes(lecon(
-        p, {"Seules (40 ; Vert) et (50 ; Vert) font gagner.\nAvec 30, on perd : il faut plus de 30 !"}));
+    surligneLesGagnantes(lecon(p, {"Seules les issues (40 ; Vert)\net (50 ; Vert) font gagner.\n"
+                                   "Avec 30, on perd : il faut plus de 30 !"}));
 }
 
 void probabiliteDeGagner(Piece& p) {
-    arbreDuJeu(p);
+    arbreDuJeu().dessine(p);
     surligneLesGagnantes(p);
     enonce(p, "Quelle est la probabilité de gagner à ce jeu ?");
-    lecon(p, {"2 issues sur 10 font gagner. On n'a donc qu'une chance sur cinq !", {{2, 10}, {1, 5}}});
+    lecon(p, {"2 issues sur 10\nfont gagner. Cela fait\n1 chance sur 5.", {{2, 10}, {1, 5}}});
 }
 
 void dessineExo35(Piece& p) {
@@ -209,16 +185,16 @@ void dessineExo35(Piece& p) {
          "La boîte contient un jeton jaune et un jeton vert.\nTouche-la pour en tirer un au hasard, puis touche-la encore pour le remettre.",
          issuesDuJeton},
         {"L'arbre du jeu",
-         "Réunissons les deux étapes : au bout de chaque branche de la roue, on ajoute les branches du jeton.",
+         "Réunissons les deux étapes : au bout de chaque branche de la roue,\non ajoute les branches du jeton.",
          lireLArbre},
         {"Je compte les issues",
-         "Une issue du jeu, c'est un nombre de la roue avec une couleur de jeton.\nL'arbre les montre toutes.",
+         "Une issue du jeu, c'est un nombre de la roue avec une couleur de jeton.\nL'arbre montre toutes les issues.",
          toutesLesIssues},
         {"Les issues gagnantes",
          "Souviens-toi : pour gagner, il faut obtenir plus de 30 à la roue, puis tirer le jeton vert.",
          issuesGagnantes},
         {"Je calcule une probabilité",
-         "Écris une fraction : en haut, le nombre d'issues gagnantes (en bleu sur l'arbre) ; en bas, le nombre total d'issues.",
+         "Toutes les issues ont les mêmes chances. Écris donc une fraction : en haut, le nombre d'issues gagnantes (en bleu) ; en bas, le nombre total d'issues.",
          probabiliteDeGagner}};
     std::ranges::copy(pagesDeLArbre(), std::back_inserter(pages));
     activite(p, 3, 10, pages,
@@ -227,6 +203,12 @@ void dessineExo35(Piece& p) {
 }
 
 } // namespace
+
+void exo35::jeton(Piece& p, const std::string& nom, Point centre, double diametre, Color couleur) {
+    Piece& piece = p.add(nom, centre);
+    motif::token(piece);
+    motif::markToken(piece, "", couleur).scaleToHeight(diametre);
+}
 
 void addExo35(Assets& assets) {
     assets.add("Exo35", dessineExo35);

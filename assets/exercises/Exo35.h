@@ -15,6 +15,9 @@ constexpr bool gagne(int valeurRoue, Color jeton) {
 /// The frames of the panel `infos`, which tell where the game stands.
 enum Infos { Pret = 1, JetonATirer, Gagne, Perdu };
 
+/// A token that is only shown.
+void jeton(Piece& p, const std::string& nom, Point centre, double diametre, Color couleur);
+
 /// The second half of the lesson: a letter, then a token.
 std::vector<page::Page> pagesDeLArbre();
 

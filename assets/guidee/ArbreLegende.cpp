@@ -29,7 +29,15 @@ Chemin trace(const ArbreLegende& arbre, int chemin) {
             place(arbre.seconde, arbre.y(chemin))};
 }
 
+void titre(Piece& p, const std::string& texte, double x) {
+    kit::label(p, texte, Rect::centred(130, 26, {x, gauche.y + 21}), bold(21, blanc));
+}
+
 } // namespace
+
+std::string couple(const Noeud& debut, const Noeud& fin) {
+    return "(" + debut.texte + " ; " + fin.texte + ")";
+}
 
 void pastille(Piece& p, const Noeud& noeud, const Rect& place) {
     const bool lisible = contrast(textOn(noeud.couleur), noeud.couleur) >= 4.5;
@@ -39,6 +47,13 @@ void pastille(Piece& p, const Noeud& noeud, const Rect& place) {
 }
 
 void ArbreLegende::dessine(Piece& p) const {
+    dessineSansIssues(p, gauche);
+    for (int chemin = 0; chemin < nbChemins(); ++chemin)
+        p.addText(numerote("i", chemin + 1), placeDeLIssue(chemin), bold(20, blanc), issue(chemin));
+}
+
+void ArbreLegende::dessineSansIssues(Piece& p, const Rect& planche) const {
+    kit::board(p, planche, 16);
     Path branches;
     for (int chemin = 0; chemin < nbChemins(); ++chemin) {
         if (chemin % seconde.noeuds.size() == 0)
@@ -53,16 +68,18 @@ void ArbreLegende::dessine(Piece& p) const {
     }
     titre(p, premiere.titre, premiere.x);
     titre(p, seconde.titre, seconde.x);
+    titre(p, issues.titre, issues.x);
 }
 
-void ArbreLegende::titre(Piece& p, const std::string& texte, double x) const {
-    kit::label(p, texte, Rect::centred(130, 26, {x, gauche.y + 21}), bold(21, blanc));
+void ArbreLegende::marque(Piece& p, int chemin, Color couleur) const {
+    pastille(p, {issue(chemin), couleur}, placeDeLIssue(chemin));
 }
 
 void ArbreLegende::surligne(Piece& p, int chemin, Color couleur) const {
     const Chemin parcours = trace(*this, chemin);
     p.stroke(parcours.premiereBranche().add(parcours.secondeBranche()), couleur, 5)
         .fill(disc(parcours.racine, 8), couleur);
+    marque(p, chemin, couleur);
 }
 
 } // namespace pof::page

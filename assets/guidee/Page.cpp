@@ -8,6 +8,7 @@ using kit::Icon;
 
 constexpr Rect carte{-490, -636, 980, 626};
 
+/// The least height over which a label can be grabbed.
 constexpr double prise = 44;
 
 /// Frame n shows n - 1 steps done.
@@ -106,7 +107,7 @@ void activite(Piece& p, int niveau, int nbQuestions, const std::vector<Page>& pa
 
 void enonce(Piece& p, const std::string& texte) {
     kit::well(p, droite);
-    kit::label(p, texte, {44, -490, 414, 84}, bold(22));
+    kit::label(p, texte, {44, -488, 414, 84}, bold(22).top());
 }
 
 void enonces(Piece& p, const std::string& premier, const std::string& second) {
@@ -143,7 +144,7 @@ Piece& lecon(Piece& p, const Lecon& contenu) {
 
     Rect corps{place.x + 15, titre.bottom(), place.w - 27, place.bottom() - titre.bottom() - 8};
     if (!contenu.egalite.empty())
-        corps.w = egalite(valEtape, contenu.egalite, {corps.right() - 4, corps.centre().y}) - corps.x - 10;
+        corps.w = egalite(valEtape, contenu.egalite, {corps.right() - 4, corps.centre().y}) - corps.x - 20;
     kit::label(valEtape, contenu.texte, corps, text(21).left());
     return valEtape;
 }
@@ -175,7 +176,7 @@ void etiquette(Piece& p, int numero, const std::string& texte, const Rect& place
 void emplacement(Piece& p, const std::string& nom, const Rect& place, double pas) {
     const Path contour = rectangle(Rect::centred(place.w - 2, place.h - 2), 9);
     p.add(nom, place.centre())
-        .setBox(Rect::centred(place.w, std::max(pas - std::max(place.h, prise), 1.0)))
+        .setBox(Rect::centred(place.w / 2, std::max(pas - std::max(place.h, prise), 1.0)))
         .fill(contour, bleu.withAlpha(0.18))
         .stroke(contour, bleu.darker(0.25), 2);
 }

@@ -10,10 +10,13 @@ inline constexpr Size taille{1000, 640};
 inline constexpr Rect gauche{-472, -500, 482, 474};
 inline constexpr Rect droite{30, -500, 442, 474};
 
+/// The ground under the devices of level 3.
+inline constexpr Color tapis = 0xECECF9;
+
 /// The question and its fields: what stays in view once a keypad page is solved.
 inline constexpr Rect question{30, -500, 442, 204};
 /// The middle of the field that follows a question.
-inline constexpr Point reponse{251, -340};
+inline constexpr Point reponse{251, -362};
 inline constexpr Rect message{44, -295, 414, 57};
 inline constexpr Rect touches{44, -230, 414, 188};
 /// The main action: validate, then next.
@@ -69,8 +72,8 @@ void selectBox(Piece& p, const std::string& nom, const Rect& place, const std::v
 
 /// The label `e<numero>`, to be dragged. It can be grabbed over at least 44 units, however thin it is.
 void etiquette(Piece& p, int numero, const std::string& texte, const Rect& place);
-/// The place of a label. Its box is only its middle line, so that a label goes to the nearest of slots that
-/// lie one under the other, and touches no other once it is there.
+/// The place of a label. Its box is only the middle of its middle line, so that a label goes to the nearest
+/// of slots that lie one under the other, touches no other once it is there, and is not caught from its tray.
 void emplacement(Piece& p, const std::string& nom, const Rect& place, double pas);
 
 } // namespace pof::page

@@ -44,9 +44,9 @@ void caseDeLaTable(Piece& tab, int nbFaces, int ligne, int colonne) {
     const Rect place = cellule(nbFaces, ligne, colonne);
     const int numero = 10 * ligne + colonne;
     tab.addText(numerote("a", numero), place, bold(0.5 * place.h, blanc), std::to_string(ligne + colonne));
-    Piece& marque = tab.add(numerote("m", numero), {place.right() - 12, place.y + 12});
-    marque.onFrames(2, [](Piece& m) { kit::icon(m, kit::Icon::Tick, {}, 12, vert); });
-    marque.onFrames(3, [](Piece& m) { kit::icon(m, kit::Icon::Cross, {}, 12, rouge); });
+    Piece& marque = tab.add(numerote("m", numero), {place.right() - 8, place.y + 8});
+    marque.onFrames(2, [](Piece& m) { kit::verdictBadge(m, {}, 18, true); });
+    marque.onFrames(3, [](Piece& m) { kit::verdictBadge(m, {}, 18, false); });
 }
 
 } // namespace
@@ -66,9 +66,12 @@ void faceTetraedre(Piece& p, Point centre, double cote, int valeur, double angle
 void tableDesSommes(Piece& p, int nbFaces) {
     kit::board(p, gauche, 16);
     Piece& tab = p.add("tab", origineTable);
+    Path cases;
     for (int ligne = 1; ligne <= nbFaces; ++ligne)
         for (int colonne = 1; colonne <= nbFaces; ++colonne)
-            tab.stroke(rectangle(cellule(nbFaces, ligne, colonne).grown(-2.5), 8), softInk, 1.5);
+            cases.add(rectangle(cellule(nbFaces, ligne, colonne).grown(-2.5), 8));
+    // Darker than the board, so that even the brown and the grey-blue of idle cells read.
+    tab.fill(cases, night.darker(0.7)).stroke(cases, softInk, 1.5);
     entetes(tab, nbFaces);
     const Size cote = cellule(nbFaces, 0, 0).size();
     tab.add("curseur").setVisible(false).stroke(rectangle(Rect{0, 0, cote.w, cote.h}.grown(-2.5), 8), bleu,
@@ -84,13 +87,14 @@ void entoureSomme(Piece& p, int nbFaces, int somme, Color couleur) {
                  4);
 }
 
-void consigneDeLaTable(Piece& p, const std::string& exemple, int nbCases, const std::string& bilan) {
-    enonce(p, "Touche une case, puis écris la somme des deux dés. Complète au moins " +
-                  std::to_string(nbCases) + " cases.");
+void tableARemplir(Piece& p, int nbFaces, const std::string& exemple, int nbCases, const std::string& bilan) {
+    tableDesSommes(p, nbFaces);
+    enonce(p, "Touche une case, puis écris\nla somme des deux dés.\nComplète au moins " +
+                  std::to_string(nbCases) + " cases vides.");
     kit::well(p, {60, -394, 382, 76}, blanc);
     kit::label(p, "Un exemple est déjà écrit :", {60, -390, 382, 32}, text(21, softInk));
     kit::label(p, exemple, {60, -360, 382, 36}, bold(28, deep(orange)));
-    p.addText("sortie", message.moved({0, -6}), bold(20, deep(vert)));
+    p.addText("sortie", message.moved({0, -6}), bold(20));
     lecon(p, {.texte = bilan, .titre = ""});
 }
 

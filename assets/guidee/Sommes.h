@@ -13,8 +13,8 @@ void faceTetraedre(Piece& p, Point centre, double cote, int valeur, double angle
 void tableDesSommes(Piece& p, int nbFaces);
 /// Rings, in the page's units, the cells of that table that hold this sum.
 void entoureSomme(Piece& p, int nbFaces, int somme, Color couleur);
-/// The right column of the page on which the pupil fills the table in.
-void consigneDeLaTable(Piece& p, const std::string& exemple, int nbCases, const std::string& bilan);
+/// The page on which the pupil fills in at least `nbCases` cells of that table.
+void tableARemplir(Piece& p, int nbFaces, const std::string& exemple, int nbCases, const std::string& bilan);
 
 /// The left column with the frequency table `tab`: `ef0` and `f0` are the count and the percentage of the
 /// sum 2. The band `surligne`, hidden, lies behind the first row.

@@ -202,7 +202,7 @@ Modele deuxChamps() {
 Modele fraction() {
     return modeleGuide([](Piece& p) {
         aideDesChamps(p);
-        const Point centre = page::reponse + Point{84, -16};
+        const Point centre = page::reponse + Point{84, 0};
         kit::label(p, "Probabilité =", {centre.x - 270, centre.y - 25, 204, 50}, bold(26).right());
         champsFraction(p, centre, {88, 46});
     });

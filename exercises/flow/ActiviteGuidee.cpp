@@ -7,7 +7,7 @@ namespace pof {
 void ActiviteGuidee::loadExo() {
     exercice = affiche(numerote("Exo", numExo)).scaleToFit({largeurScene, 0.85 * hauteurScene});
     exercice->setPosition({largeurScene / 2, 1.1 * hauteurScene}).setAlpha(0);
-    pages().front()();
+    etape(0);
     tweens.to(exercice, 0.5s, Ease::BackIn).alpha(1).y(hauteurScene).then([this] {
         armeSuite();
         armeQuitterEnCours();
@@ -21,13 +21,12 @@ void ActiviteGuidee::armeSuite() {
 void ActiviteGuidee::etapeSuivante() {
     quittePage();
     retireClavier();
-    const int page = exercice->frame() + 1;
-    exercice->setFrame(page);
-    const std::vector<Callback> etapes = pages();
-    if (page > std::ssize(etapes))
+    const int numero = exercice->frame();
+    exercice->setFrame(numero + 1);
+    if (!exercice->find("btSuite"))
         return pageDeFin();
     armeSuite();
-    etapes.at(page - 1)();
+    etape(numero);
 }
 
 void ActiviteGuidee::poseQuestion() {

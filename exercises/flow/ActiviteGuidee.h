@@ -26,21 +26,20 @@ struct QuestionClavier {
 };
 
 /// The flow of the three guided activities: a fixed sequence of pages, each a frame of one clip, then the
-/// end page. An activity is its list of pages. Each is a call that sets the page up, usually as one of the
-/// kinds below; whatever it arms on the page's pieces goes with them.
+/// end page. An activity is its list of pages: `etape` sets each one up, usually as one of the kinds below.
+/// Whatever it arms on a page's pieces goes with them.
 class ActiviteGuidee : public Exercice {
 public:
     ActiviteGuidee(const Contexte& contexte, int numExo, Clavier& clavier)
         : Exercice(contexte, numExo), clavier(clavier) {}
 
 protected:
-    /// In order, without the end page. The first is for free play.
-    virtual std::vector<Callback> pages() = 0;
+    /// Sets up step `numero`, which is on the page `numero` + 1; step 0 is for free play. The next button is
+    /// armed already, so a page that only informs needs nothing.
+    virtual void etape(int numero) = 0;
     /// Called when any page is left, also by quitting, to stop what its pieces do not own.
     virtual void quittePage() {}
 
-    /// A page that asks nothing.
-    static void pageInformation() {}
     void pageClavier(const QuestionClavier& question);
     void pageTableau(const TableDesSommes::Consigne& consigne);
     /// A page with its own inputs, which `check` judges at each tap on `btValider`.

@@ -37,7 +37,7 @@ void GlisserDeposer::desactive() {
 
 void GlisserDeposer::effaceLeReste() {
     for (const Etiquette& etiquette : etiquettes)
-        if (etiquette.piece->position() == etiquette.depart)
+        if (std::ranges::none_of(emplacements, [&](const Piece& e) { return estSur(etiquette.piece, e); }))
             tweens.to(etiquette.piece, 0.2s).alpha(0);
 }
 
@@ -71,8 +71,13 @@ void GlisserDeposer::drag(const Etiquette& etiquette) {
 }
 
 void GlisserDeposer::stopdrag(const Etiquette& etiquette) {
-    Piece& lachee = etiquette.piece->disarm(Touch::Release).disarm(Touch::HoverOut);
+    etiquette.piece->disarm(Touch::Release).disarm(Touch::HoverOut);
     stage.pointer.stopDrag();
+    checkPositions(etiquette);
+}
+
+void GlisserDeposer::checkPositions(const Etiquette& etiquette) {
+    Piece& lachee = etiquette.piece;
     const auto atteint =
         std::ranges::find_if(emplacements, [&](const Piece& e) { return e.overlaps(lachee); });
     if (atteint == emplacements.end())

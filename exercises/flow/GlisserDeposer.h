@@ -29,6 +29,7 @@ private:
 
     void drag(const Etiquette& etiquette);
     void stopdrag(const Etiquette& etiquette);
+    void checkPositions(const Etiquette& etiquette);
     void renvoie(const Etiquette& etiquette);
     void surveilleEtiquettes();
 

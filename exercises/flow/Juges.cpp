@@ -11,9 +11,10 @@ std::optional<std::string> refuseSauf(bool juste, const std::string& refus) {
 
 } // namespace
 
-Juge texteEgal(std::string attendu, std::string refus) {
-    return [attendu = std::move(attendu), refus = std::move(refus)](const Saisie& saisie) {
-        return refuseSauf(saisie.val1 == attendu, refus);
+Juge nombreDeCases(int attendu) {
+    return [attendu](const Saisie& saisie) {
+        return refuseSauf(saisie.val1 == std::to_string(attendu),
+                          " Non... Combien le tableau comporte-t-il de cases ?");
     };
 }
 

@@ -17,8 +17,8 @@ struct Saisie {
 /// Gives the message that refuses an answer, or nothing if it is right.
 using Juge = std::function<std::optional<std::string>(const Saisie&)>;
 
-/// Compares as text, so "05" is not "5".
-Juge texteEgal(std::string attendu, std::string refus);
+/// How many cells a table has. Compares as text, so "09" is not "9".
+Juge nombreDeCases(int attendu);
 /// Reads the field as a number, which must be one of these.
 Juge nombreParmi(std::vector<int> attendus, std::string refus);
 /// Accepts every fraction equal to 1 / `k`.

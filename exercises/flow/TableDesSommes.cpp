@@ -25,9 +25,9 @@ void TableDesSommes::active(Piece& pageDeLaTable, const Consigne& travail) {
     tweens.to(texte(consigne.exemple), 0.3s).tint(orange);
     texte({1, 1}).setTint(0x44839B);
 
-    clavier.activeClavierSeul([this] { surveille(); });
+    clavier.activeClavierSeul([this] { surveilleEtape(); });
     cible({1, 1});
-    surveille();
+    surveilleEtape();
 }
 
 TableDesSommes::Resultat TableDesSommes::corrige() {
@@ -65,7 +65,7 @@ void TableDesSommes::selectCaseTab(Case choisie) {
     }
 }
 
-void TableDesSommes::surveille() {
+void TableDesSommes::surveilleEtape() {
     const bool assez = std::ranges::count_if(cases(consigne.nbFaces),
                                              [this](Case c) { return estRemplie(c); }) > consigne.aCompleter;
     const std::string invitation = "Tu as complété " + std::to_string(consigne.aCompleter) +

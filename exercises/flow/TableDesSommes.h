@@ -39,7 +39,7 @@ private:
     bool estRemplie(Case c) const { return texte(c).text() != Clavier::vide; }
     void cible(Case c);
     void selectCaseTab(Case choisie);
-    void surveille();
+    void surveilleEtape();
 
     Clavier& clavier;
     PieceRef page, tab;

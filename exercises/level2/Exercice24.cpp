@@ -4,42 +4,20 @@
 
 namespace pof {
 
-std::vector<Callback> Exercice24::pages() {
-    const Juge cases = texteEgal("16", " Non... Combien le tableau comporte-t-il de cases ?");
-    const Juge rareEtFrequente =
-        deuxTextes({.premiers = {"2", "8"},
-                    .second = "5",
-                    .aucun = "Aucune des deux réponses n'est correcte, regarde bien le tableau !"});
-    const Juge chemins =
-        deuxTextes({.premiers = {"3"},
-                    .second = "10",
-                    .aucun = "Aucune des deux réponses n'est correcte, observe bien l'arbre !"});
-    return {
-        [this] { pageUnDe(); },
-        [this] {
-            pageChoix({3, 2});
-        },
-        [this] { pageChoix({2}); },
-        [this] {
-            pageChoix({3, 1});
-        },
-        [this] { pageFraction(); },
-        [this] { pageDeuxDes(); },
-        [this] {
-            pageTableau({.nbFaces = 4, .exemple = {2, 4}, .aCompleter = 6});
-        },
-        [=, this] {
-            pageClavier({"Clavier09", cases});
-        },
-        [=, this] {
-            pageClavier({"Clavier05", rareEtFrequente});
-        },
-        pageInformation,
-        [=, this] {
-            pageClavier({"Clavier05", chemins});
-        },
-        pageInformation,
-    };
+void Exercice24::etape(int numero) {
+    switch (numero) {
+    case 0: return pageUnDe();
+    case 1: return pageChoix({3, 2});
+    case 2: return pageChoix({2});
+    case 3: return pageChoix({3, 1});
+    case 4: return pageFraction();
+    case 5: return pageDeuxDes();
+    case 6: return pageTableau({.nbFaces = 4, .exemple = {2, 4}, .aCompleter = 6});
+    case 7: return pageClavier({"Clavier09", nombreDeCases(16)});
+    case 8: return pageRareOuFrequente();
+    case 10: return pageChemins();
+    default: return;
+    }
 }
 
 void Exercice24::quittePage() {
@@ -107,15 +85,17 @@ void Exercice24::pageChoix(const std::vector<int>& items) {
 
 void Exercice24::pageFraction() {
     etiquettes.active(exercice, "c", {-180, -340, 630, 300});
-    pageAValider([this] {
-        const std::vector<std::string> termes = etiquettes.textes();
-        const bool juste = compareArray(termes, {"3", "4"}) || compareArray(termes, {"6", "8"});
-        if (juste) {
-            etiquettes.desactive();
-            etiquettes.effaceLeReste();
-        }
-        conclut(juste);
-    });
+    pageAValider([this] { checkEtape24_4(); });
+}
+
+void Exercice24::checkEtape24_4() {
+    const std::vector<std::string> termes = etiquettes.textes();
+    const bool juste = compareArray(termes, {"3", "4"}) || compareArray(termes, {"6", "8"});
+    if (juste) {
+        etiquettes.desactive();
+        etiquettes.effaceLeReste();
+    }
+    conclut(juste);
 }
 
 void Exercice24::conclut(bool juste) {
@@ -129,6 +109,21 @@ void Exercice24::conclut(bool juste) {
     }
     playSound(Son::Faux);
     tweens.to(bad, 0.3s, Ease::BackOut).alpha(1).y(-95).then([rangeBad] { rangeBad(2s); });
+}
+
+void Exercice24::pageRareOuFrequente() {
+    pageClavier(
+        {"Clavier05",
+         deuxTextes({.premiers = {"2", "8"},
+                     .second = "5",
+                     .aucun = "Aucune des deux réponses n'est correcte, regarde bien le tableau !"})});
+}
+
+void Exercice24::pageChemins() {
+    pageClavier({"Clavier05",
+                 deuxTextes({.premiers = {"3"},
+                             .second = "10",
+                             .aucun = "Aucune des deux réponses n'est correcte, observe bien l'arbre !"})});
 }
 
 } // namespace pof

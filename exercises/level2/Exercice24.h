@@ -11,7 +11,7 @@ public:
     Exercice24(const Contexte& contexte, Clavier& clavier) : ActiviteGuidee(contexte, 24, clavier) {}
 
 private:
-    std::vector<Callback> pages() override;
+    void etape(int numero) override;
     void quittePage() override;
 
     void pageUnDe();
@@ -19,11 +19,14 @@ private:
     /// One select box for each of the right items.
     void pageChoix(const std::vector<int>& items);
     void pageFraction();
+    void pageRareOuFrequente();
+    void pageChemins();
 
     Tetraedre& poseDe(Point place);
     void updateTabDe1();
     void updateDe2();
     void videSomme();
+    void checkEtape24_4();
     void conclut(bool juste);
 
     std::vector<std::shared_ptr<Tetraedre>> des;

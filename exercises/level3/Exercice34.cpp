@@ -16,23 +16,21 @@ std::string addition(int valDe1, int valDe2) {
 
 } // namespace
 
-std::vector<Callback> Exercice34::pages() {
-    return {
-        [this] { pageLancersLibres(); },
-        [this] { pageSommesExtremes(); },
-        [this] { pageLancersComptes(); },
-        [this] { pageSommeFrequente(); },
-        [this] { pageConjecture(); },
-        [this] {
-            pageTableau({.nbFaces = 6, .exemple = {3, 6}, .aCompleter = 10});
-        },
-        [this] { pageLireLaTable(); },
-        [this] { pageNombreDeCases(); },
-        [this] {
-            pageClavier({"Clavier07", fractionUnitaire(6)});
-        },
-        pageInformation,
-    };
+void Exercice34::etape(int numero) {
+    switch (numero) {
+    case 0: return pageLancersLibres();
+    case 1: return pageSommesExtremes();
+    case 2: return pageLancersComptes();
+    case 3: return pageSommeFrequente();
+    case 4: return pageConjecture();
+    case 5: return pageTableau({.nbFaces = 6, .exemple = {3, 6}, .aCompleter = 10});
+    case 6: return pageLireLaTable();
+    case 7:
+        return pageClavier(
+            {.clavier = "Clavier06", .juge = nombreDeCases(36), .reussite = {.compte = false}});
+    case 8: return pageClavier({"Clavier07", fractionUnitaire(6)});
+    default: return;
+    }
 }
 
 void Exercice34::poseDes(DeuxDes::Arrivee aLArrivee) {
@@ -57,10 +55,10 @@ void Exercice34::pageLancersComptes() {
     poseQuestion();
     arrayVal2De.fill(0);
     nbLancer2De = 0;
-    poseDes([this](int valDe1, int valDe2) { compteLancer(valDe1, valDe2); });
+    poseDes([this](int valDe1, int valDe2) { getSomme34Etape2(valDe1, valDe2); });
 }
 
-void Exercice34::compteLancer(int valDe1, int valDe2) {
+void Exercice34::getSomme34Etape2(int valDe1, int valDe2) {
     ++nbLancer2De;
     ++arrayVal2De.at(valDe1 + valDe2 - plusPetiteSomme);
     exercice->field("somme").setText("Somme : " + addition(valDe1, valDe2));
@@ -101,7 +99,7 @@ void Exercice34::pageSommeFrequente() {
 }
 
 void Exercice34::pageConjecture() {
-    pageAValider([this] { checkConjecture(); });
+    pageAValider([this] { checkEtape34_4(); });
     exercice["btValider"].setAlpha(0).setTouchable(false);
     for (int numero = 1; numero <= nbPhrases; ++numero)
         initCaseCoche(exercice[numerote("c", numero)].onPress([this, numero] { clicCaseCoche34(numero); }));
@@ -116,7 +114,7 @@ void Exercice34::clicCaseCoche34(int numero) {
     tweens.to(exercice["btValider"].setTouchable(true), 0.3s).alpha(1);
 }
 
-void Exercice34::checkConjecture() {
+void Exercice34::checkEtape34_4() {
     const bool juste = caseCochee == phraseJuste;
     exercice->field("sortie").setText(juste ? "" : "Hé non, ce n'est pas la bonne réponse...");
     if (!juste)
@@ -141,12 +139,6 @@ void Exercice34::pageLireLaTable() {
                     .seulLeSecond = "Ce n'est pas cette somme qui apparaît le plus dans le tableau !",
                     .aucun = "Aucune des deux valeurs n'est correcte, regarde bien le tableau !"});
     pageClavier({.clavier = "Clavier05", .juge = juge, .siJuste = colorieLesSept});
-}
-
-void Exercice34::pageNombreDeCases() {
-    pageClavier({.clavier = "Clavier06",
-                 .juge = texteEgal("36", " Non... Combien le tableau comporte-t-il de cases ?"),
-                 .reussite = {.compte = false}});
 }
 
 } // namespace pof

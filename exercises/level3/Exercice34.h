@@ -12,7 +12,7 @@ public:
         : ActiviteGuidee(contexte, 34, clavier), deuxDes(deuxDes) {}
 
 private:
-    std::vector<Callback> pages() override;
+    void etape(int numero) override;
     void quittePage() override { deuxDes.desactive(); }
 
     void pageLancersLibres();
@@ -21,14 +21,14 @@ private:
     void pageSommeFrequente();
     void pageConjecture();
     void pageLireLaTable();
-    void pageNombreDeCases();
 
     void poseDes(DeuxDes::Arrivee aLArrivee);
-    void compteLancer(int valDe1, int valDe2);
+    /// Counts a throw that has just landed.
+    void getSomme34Etape2(int valDe1, int valDe2);
     /// `derniere` is the sum whose row stands out, if any.
     void majFrequences(std::optional<int> derniere);
     void clicCaseCoche34(int numero);
-    void checkConjecture();
+    void checkEtape34_4();
 
     DeuxDes& deuxDes;
     std::array<int, 11> arrayVal2De{}; ///< How often each sum from 2 up has been thrown.

@@ -18,34 +18,22 @@ std::vector<std::string> textesDeLaRoue() {
 
 } // namespace
 
-std::vector<Callback> Exercice35::pages() {
-    return {
-        [this] { jeu.joue(exercice); },
-        [this] { pageIssuesDeLaRoue(); },
-        [this] { pageEtiquettesDeLaRoue(); },
-        [this] { pageIssuesDuJeton(); },
-        pageInformation,
-        [this] { pageNombre("Clavier08", 10); },
-        [this] { pageNombre("Clavier09", 2); },
-        [this] {
-            pageClavier({"Clavier07", fractionUnitaire(5)});
-        },
-        [this] { pageConstruireLArbre(); },
-        [this] { pageEtiquettesDeLArbre(); },
-        [this] {
-            pageClavier({"Clavier10", fractionUnitaire(12)});
-        },
-        [this] {
-            pageClavier({"Clavier10", fractionUnitaire(4)});
-        },
-        [this] { pageBilan(); },
-    };
-}
-
-void Exercice35::quittePage() {
-    roue.stopRoue();
-    if (arbre)
-        arbre->remove();
+void Exercice35::etape(int numero) {
+    switch (numero) {
+    case 0: return jeu.joue(exercice);
+    case 1: return pageIssuesDeLaRoue();
+    case 2: return pageEtiquettesDeLaRoue();
+    case 3: return pageIssuesDuJeton();
+    case 5: return pageNombre("Clavier08", 10);
+    case 6: return pageNombre("Clavier09", 2);
+    case 7: return pageClavier({"Clavier07", fractionUnitaire(5)});
+    case 8: return pageConstruireLArbre();
+    case 9: return pageEtiquettesDeLArbre();
+    case 10: return pageClavier({"Clavier10", fractionUnitaire(12)});
+    case 11: return pageClavier({"Clavier10", fractionUnitaire(4)});
+    case 12: return retraceArbre(2, 3, {390, 290});
+    default: return;
+    }
 }
 
 void Exercice35::pageNombre(const std::string& asset, int reponse) {
@@ -99,7 +87,7 @@ void Exercice35::pageEtiquettes(const Rect& limites, const std::function<bool()>
 }
 
 void Exercice35::pageConstruireLArbre() {
-    pageAValider([this] { checkArbre(); });
+    pageAValider([this] { checkEtape35_8(); });
     exercice["sortie"].setAlpha(0);
     activeStepper35(0);
     activeStepper35(1);
@@ -126,12 +114,13 @@ void Exercice35::changeStepper(int rang, int pas) {
 }
 
 void Exercice35::retraceArbre(int b1, int b2, Size boite) {
-    if (arbre)
+    Piece& planche = exercice["planche"];
+    if (Piece* arbre = planche.find("arbre"))
         arbre->remove();
-    arbre = traceArbre(exercice, b1, b2, 0, boite);
+    traceArbre(planche, b1, b2, 0, boite);
 }
 
-void Exercice35::checkArbre() {
+void Exercice35::checkEtape35_8() {
     const bool juste = branches == std::array{4, 3};
     exercice["sortie"].setAlpha(juste ? 0 : 1);
     if (!juste)
@@ -139,11 +128,6 @@ void Exercice35::checkArbre() {
     stepper(0).disarmAll();
     stepper(1).disarmAll();
     resout({.fonduValider = 0s});
-}
-
-void Exercice35::pageBilan() {
-    retraceArbre(2, 3, {390, 290});
-    exercice["legende"].bringToFront();
 }
 
 } // namespace pof

@@ -12,8 +12,8 @@ public:
         : ActiviteGuidee(contexte, 35, clavier), roue(roue) {}
 
 private:
-    std::vector<Callback> pages() override;
-    void quittePage() override;
+    void etape(int numero) override;
+    void quittePage() override { roue.stopRoue(); }
 
     void pageNombre(const std::string& asset, int reponse);
     void pageIssuesDeLaRoue();
@@ -21,20 +21,18 @@ private:
     void pageIssuesDuJeton();
     void pageConstruireLArbre();
     void pageEtiquettesDeLArbre();
-    void pageBilan();
 
     void pageEtiquettes(const Rect& limites, const std::function<bool()>& juste, const std::string& bravo,
                         const std::string& erreur);
     void activeStepper35(int rang);
     void changeStepper(int rang, int pas);
     void retraceArbre(int b1, int b2, Size boite);
-    void checkArbre();
+    void checkEtape35_8();
     Piece& stepper(int rang) const { return exercice[numerote("stepper", rang + 1)]; }
 
     Roue& roue;
     JeuRoueJeton jeu{*this, roue};
     std::array<int, 2> branches{}; ///< The values of the two steppers.
-    PieceRef arbre;
 };
 
 } // namespace pof

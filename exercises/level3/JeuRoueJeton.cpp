@@ -47,12 +47,17 @@ void JeuRoueJeton::joueAvecLaBoite(Piece& pageDeLaBoite) {
 }
 
 void JeuRoueJeton::armeBoite() {
-    const auto remet = [this] {
-        boiteJetons().disarm();
-        remetJeton().then([this] { armeBoite(); });
-    };
-    boiteJetons().onPress(
-        [this, remet] { tireJeton([this, remet](Color) { boiteJetons().onClick(remet); }); });
+    boiteJetons().onPress([this] { choixJeton35_3(); });
+}
+
+// The way back waits for a new press: a finger that has stayed on the box must not undo its own draw.
+void JeuRoueJeton::choixJeton35_3() {
+    tireJeton([this](Color) { boiteJetons().onPress([this] { rejoue35_3(); }); });
+}
+
+void JeuRoueJeton::rejoue35_3() {
+    boiteJetons().disarm();
+    remetJeton().then([this] { armeBoite(); });
 }
 
 void JeuRoueJeton::tireJeton(const std::function<void(Color)>& aLArrivee) {

@@ -21,6 +21,8 @@ private:
     void choixJeton35();
     void rejoue35();
     void armeBoite();
+    void choixJeton35_3();
+    void rejoue35_3();
 
     void tireJeton(const std::function<void(Color)>& aLArrivee);
     /// Returns the token's way back.

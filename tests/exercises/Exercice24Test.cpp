@@ -122,7 +122,7 @@ TEST_F(ActiviteGuidee, LabelsSnapReplaceEachOtherAndGoHome) {
     formFraction("4", "3");
     EXPECT_EQ(sounds.back(), "Faux");
     EXPECT_EQ(centre("e10"), home);
-    EXPECT_EQ(centre("e5"), centre("c1"));
+    EXPECT_EQ(piece("e5").position(), piece("c1").position());
 
     drag("e10", {0, 0});
     EXPECT_EQ(centre("e10"), home);

@@ -60,6 +60,19 @@ TEST_F(Exercice34Tour, WrongAnswers) {
     EXPECT_EQ(sounds.back(), "Faux");
     picture("b-faux");
 
+    reach(6);
+    fillTable(6, 9);
+    EXPECT_FALSE(sees("tValide"));
+    fillTable(6, 1);
+    EXPECT_EQ(text("sortie"),
+              "Tu as complété 10 cases du tableau !\nTouche le bouton Valider pour vérifier !");
+    tap("a66");
+    answer("11");
+    EXPECT_EQ(sounds.back(), "Faux");
+    picture("b-faux");
+    answer("12");
+    EXPECT_TRUE(reads("Très bien ! Je me charge de remplir les autres cases :-)"));
+
     reach(7);
     expectRefused({{"7/5", "C'est bien le 7 qui apparaît le plus, mais pas ce nombre de fois..."},
                    {"8/6", "Ce n'est pas cette somme qui apparaît le plus dans le tableau !"},
@@ -72,6 +85,8 @@ TEST_F(Exercice34Tour, WrongAnswers) {
     expectRefused({{"6/1", "Ah non, ce n'est pas la bonne réponse !"},
                    {"0/6", "Ah non, ce n'est pas la bonne réponse !"},
                    {"0/0", "Une fraction avec un dénominateur égal à 0, vraiment ?"}});
+    answer("2/12");
+    EXPECT_TRUE(solved());
 }
 
 TEST_F(Exercice34, ARunAfterAQuitInMidThrowStartsAfresh) {

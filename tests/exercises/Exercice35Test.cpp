@@ -63,6 +63,11 @@ TEST_F(Exercice35Tour, TheBoxIsAToyAndAnEmptyFieldIsSilent) {
         tap("boiteJetons");
         EXPECT_EQ(text("valBoite"), "");
     }
+    stage().pointer.press(centre("boiteJetons"));
+    wait(1s);
+    stage().pointer.release(centre("boiteJetons"));
+    EXPECT_TRUE(reads("Couleur obtenue")) << "a long press keeps its token";
+
     sounds.clear();
     answer("");
     EXPECT_EQ(text("sortie"), "Indique une valeur avant de valider !");
@@ -86,6 +91,10 @@ TEST_F(Exercice35Tour, WrongLabelsGetASilentAlertUntilTheNextPress) {
     EXPECT_THAT(sounds, IsEmpty());
 
     reach(10);
+    const Rect home = piece("e4").stageBox();
+    tapAt({home.x + 2, home.centre().y});
+    settle();
+    EXPECT_NEAR(centre("e4").x, home.centre().x, 0.01) << "a tap on its edge does not place a label";
     placeAll(outcomes("TRCU"));
     EXPECT_TRUE(reads("au moins une erreur dans le placement des issues !"));
     EXPECT_FALSE(sees("btSuite"));
@@ -114,6 +123,9 @@ TEST_F(Exercice35, TheSummaryTreeEndsUnderItsLegend) {
     reach(13);
     for (const char* leaf : {"feuille1", "feuille6"})
         EXPECT_TRUE(piece("legende").stageBox().contains(piece(leaf).stageBox())) << leaf;
+    tap("ClipExit/bt");
+    touch("btQuitter");
+    EXPECT_TRUE(find("arbre")) << "it leaves with its page";
 }
 
 TEST_F(Exercice35, QuittingWorksOnEveryPage) {
