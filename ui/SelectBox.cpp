@@ -10,9 +10,4 @@ void initSelectBox(Piece& box, int nbItems) {
         box[numerote("bt", item)].onClick([&box, item] { box.setFrame(item); });
 }
 
-void desactiveSelectBox(Piece& box, int nbItems) {
-    for (int item = 1; item <= nbItems; ++item)
-        box[numerote("bt", item)].disarm();
-}
-
 } // namespace pof

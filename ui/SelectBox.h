@@ -7,7 +7,6 @@ namespace pof {
 
 /// Puts the box on its first item and lets the pupil choose another.
 void initSelectBox(Piece& box, int nbItems);
-void desactiveSelectBox(Piece& box, int nbItems);
 
 /// The number of the chosen item.
 inline int valSelectBox(const Piece& box) {

@@ -1,5 +1,6 @@
 #include "exercises/level3/Exercice34.h"
 
+#include "assets/kit/Theme.h"
 #include "ui/CaseCoche.h"
 
 namespace pof {
@@ -101,15 +102,21 @@ void Exercice34::pageSommeFrequente() {
 void Exercice34::pageConjecture() {
     pageAValider([this] { checkEtape34_4(); });
     exercice["btValider"].setAlpha(0).setTouchable(false);
-    for (int numero = 1; numero <= nbPhrases; ++numero)
-        initCaseCoche(exercice[numerote("c", numero)].onPress([this, numero] { clicCaseCoche34(numero); }));
+    for (int numero = 1; numero <= nbPhrases; ++numero) {
+        Piece& box = exercice[numerote("c", numero)].onPress([this, numero] { clicCaseCoche34(numero); });
+        initCaseCoche(box);
+        box["val"].setTint(theme::ink);
+    }
 }
 
+// An unticked sentence keeps its ink: all three have to be read.
 void Exercice34::clicCaseCoche34(int numero) {
     caseCochee = numero;
-    for (int autre = 1; autre <= nbPhrases; ++autre)
-        if (autre != numero)
-            decoche(exercice[numerote("c", autre)]);
+    for (int rang = 1; rang <= nbPhrases; ++rang) {
+        Piece& box = exercice[numerote("c", rang)];
+        decoche(box);
+        tweens.to(box["val"], 0.3s).tint(theme::ink);
+    }
     coche(exercice[numerote("c", numero)], jaune);
     tweens.to(exercice["btValider"].setTouchable(true), 0.3s).alpha(1);
 }
