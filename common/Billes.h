@@ -12,6 +12,14 @@ enum class CouleurBille { Bleue, Verte, Rouge };
 
 inline constexpr std::array couleursDesBilles{CouleurBille::Bleue, CouleurBille::Verte, CouleurBille::Rouge};
 
+/// The most marbles that exercise 25 gives to colour.
+inline constexpr int billesParRangee = 9;
+
+/// What the bag of exercise 32 holds at level 1, 2 or 3.
+constexpr int maxBilles(int niveau) {
+    return 6 + 2 * niveau;
+}
+
 /// "bleue", "verte" or "rouge".
 std::string adjectif(CouleurBille couleur);
 

@@ -30,11 +30,11 @@ std::string numerote(std::string_view racine, int numero) {
     return std::string(racine) + std::to_string(numero);
 }
 
-std::string Dec2Frac8ou10(std::string_view decimal) {
+Fraction Dec2Frac8ou10(std::string_view decimal) {
     constexpr std::array huitiemes{0.125, 0.25, 0.375, 0.625, 0.75, 0.875};
     const double valeur = lireNombre(decimal).value_or(0);
     const int denominateur = std::ranges::count(huitiemes, valeur) > 0 ? 8 : 10;
-    return std::to_string(static_cast<int>(valeur * denominateur)) + "/" + std::to_string(denominateur);
+    return {static_cast<int>(valeur * denominateur), denominateur};
 }
 
 bool compareArray(const std::vector<std::string>& a, const std::vector<std::string>& b) {

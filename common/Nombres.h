@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Fraction.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +23,7 @@ std::string deuxChiffres(int nombre);
 std::string numerote(std::string_view racine, int numero);
 
 /// A decimal as an unreduced fraction: over 8 for quarters and odd eighths, otherwise over 10.
-std::string Dec2Frac8ou10(std::string_view decimal);
+Fraction Dec2Frac8ou10(std::string_view decimal);
 
 /// Whether two lists of outcomes match one for one. Outcomes are held as texts, so "03" is not "3".
 bool compareArray(const std::vector<std::string>& a, const std::vector<std::string>& b);

@@ -11,7 +11,7 @@ Piece& billeDe(const Piece& rangee, int rang) {
 
 /// Shows the first marbles of a row, white, side by side about its middle.
 void aligne(Piece& rangee, int nbBilles) {
-    for (int rang = 1; rang <= QuestionBilles::maxBilles; ++rang) {
+    for (int rang = 1; rang <= billesParRangee; ++rang) {
         Piece& bille = billeDe(rangee, rang).setFrame(1).setVisible(rang <= nbBilles);
         bille.setX((rang - (nbBilles + 1) / 2.0) * bille.width());
     }

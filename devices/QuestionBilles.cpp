@@ -65,12 +65,14 @@ std::string raisonMajorite(const EvenementBille& evenement, int nbBilles) {
         return "tu pouvais colorier entre " + to_string(justeSurLaMoitie(nbBilles)) + " et " +
                to_string(nbBilles - 1) + " billes en " + mots.couleur + " (et le reste en " +
                mots.autresInverses + ") !";
-    if (evenement.contraire)
-        return std::string("il fallait colorier ") + (nbBilles == 4 ? "une bille" : "2 billes") + " en " +
-               mots.autres + " (et 3 billes en " + mots.couleur + ") !";
+    const auto ilFallait = [](const std::string& dansA, const std::string& horsDeA) {
+        return "il fallait colorier " + dansA + " (et " + horsDeA + ") !";
+    };
     if (nbBilles == 4)
-        return "il fallait colorier 3 billes en " + mots.couleur + " (et une bille en " + mots.autres + ") !";
-    return "il fallait colorier 3 ou 4 billes en " + mots.couleur + " (et le reste en " + mots.autres + ") !";
+        return evenement.contraire ? ilFallait("une bille en " + mots.autres, "3 billes en " + mots.couleur)
+                                   : ilFallait("3 billes en " + mots.couleur, "une bille en " + mots.autres);
+    return evenement.contraire ? ilFallait("1 ou 2 billes en " + mots.autres, "le reste en " + mots.couleur)
+                               : ilFallait("3 ou 4 billes en " + mots.couleur, "le reste en " + mots.autres);
 }
 
 std::string raison(const QuestionBilles& question) {
@@ -116,9 +118,8 @@ QuestionBilles newQuestionExo25(int numQuestion, Hasard& hasard) {
         {{Rouge}, {Verte}, {Bleue}, {Rouge, true}, {Verte, true}, {Bleue, true}}};
     const bool facile = numQuestion < 4;
     const auto zone = static_cast<ZoneProba>(tire(hasard, 1, nbZones));
-    const int nbBilles = zone == ZoneProba::UneChanceSurDeux
-                             ? tire(hasard, 4, facile ? 6 : 8, 2)
-                             : tire(hasard, 4, facile ? 6 : QuestionBilles::maxBilles);
+    const int nbBilles = zone == ZoneProba::UneChanceSurDeux ? tire(hasard, 4, facile ? 6 : 8, 2)
+                                                             : tire(hasard, 4, facile ? 6 : billesParRangee);
     return {nbBilles, evenements.at(tire(hasard, 0, facile ? 2 : 5)), zone};
 }
 

@@ -8,8 +8,6 @@ namespace pof {
 
 /// Colour `nbBilles` marbles so that event A stands on that place of the line.
 struct QuestionBilles {
-    static constexpr int maxBilles = 9;
-
     int nbBilles = 0;
     EvenementBille evenement;
     ZoneProba zone = ZoneProba::Impossible;

@@ -22,7 +22,7 @@ Piece& motif::bille(Piece& piece, double rayon) {
 Piece& supportBilles(Piece& parent, std::string name, Point centre, double pas) {
     const double rayon = 0.43 * pas;
     Piece& rangee = parent.add(std::move(name), centre);
-    for (int rang = 1; rang <= 9; ++rang) {
+    for (int rang = 1; rang <= billesParRangee; ++rang) {
         Piece& place = rangee.add(numerote("b", rang)).setVisible(false);
         place.fill(ellipse(Rect::centred(1.5 * rayon, 0.36 * rayon, {0, 0.94 * rayon})),
                    theme::ink.withAlpha(0.14));

@@ -26,8 +26,9 @@ void exo31(Piece& p) {
 }
 
 /// Its box is a narrow strip down its middle, so that a label overlaps the nearest slot, not its neighbour.
+/// The strip goes up to the line, where a pupil may just as well drop a label.
 void emplacement(Piece& ligne, int zone) {
-    Piece& c = ligne.add(numerote("c", zone), {kit::placeOnLine(zone, pas), 4}).setBox(Rect::centred(20, 70));
+    Piece& c = ligne.add(numerote("c", zone), {kit::placeOnLine(zone, pas), 4}).setBox({-10, -146, 20, 181});
     c.fill(rectangle(corpsEtiquette, 16), rule).fill(rectangle(corpsEtiquette.grown(-2), 14), mist);
 }
 
@@ -72,7 +73,11 @@ void correc31(Piece& p) {
         kit::verdictBadge(c, {carte.x + 55, milieu}, 70, false);
         c.addText("val", Rect::centred(590, 90, {-100, milieu - 8}), bold(28));
         kit::button(c, "btAffiche", Rect::centred(280, 72, {345, milieu}), violet, "Voir la solution");
-        kit::tapHint(c.add("suite").setVisible(false), Rect::centred(220, 60, {345, milieu + 8}), 20);
+        // The crosses stay on the labels of the solution, where they could pass for a verdict on it.
+        Piece& suite = c.add("suite").setVisible(false);
+        kit::label(suite, "Les croix rappellent ce que tu avais mal placé.",
+                   Rect::centred(590, 30, {-100, milieu - 24}), text(23));
+        kit::tapHint(suite, Rect::centred(220, 60, {345, milieu}), 20);
     });
 }
 

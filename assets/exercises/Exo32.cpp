@@ -84,11 +84,14 @@ void stepper(Piece& p) {
     kit::button(p, "btPlus", Rect::centred(84, 64, {47, 56}), violet, "", Icon::Plus);
 }
 
-void commandes(Piece& p, int nbCouleurs, int capacite) {
-    const Rect bandeau = Rect::centred(640, 46, {0, -144});
+void commandes(Piece& p, int niveau) {
+    const int nbCouleurs = niveau == 3 ? 3 : 2;
+    const Rect bandeau = Rect::centred(648, 46, {0, -144});
     kit::panel(p, Rect::centred(carteCommandes.w, carteCommandes.h));
-    kit::label(p, "Mets des billes dans le sac (" + std::to_string(capacite) + " au maximum).", bandeau,
-               text(25));
+    kit::label(p,
+               "Mets jusqu'à " + std::to_string(maxBilles(niveau)) +
+                   " billes dans le sac. On en tire une au hasard.",
+               bandeau, text(22));
     for (int rang = 1; rang <= nbCouleurs; ++rang)
         stepper(p.add(numerote("stepper", rang), {(rang - (nbCouleurs + 1) / 2.0) * 218, -12}));
     kit::validateButton(p, "btValider", Rect::centred(240, 66, {0, 135}));
@@ -114,9 +117,8 @@ void exo32(Piece& p) {
     });
     p.onFrames({2, 3}, [=](Piece& e) { e.addText("num", cible, bold(66, chiffres.color)); });
     for (int niveau = 1; niveau <= 3; ++niveau)
-        p.onFrames(niveau, [niveau](Piece& e) {
-            commandes(e.add("commandes", carteCommandes.centre()), niveau == 3 ? 3 : 2, 6 + 2 * niveau);
-        });
+        p.onFrames(niveau,
+                   [niveau](Piece& e) { commandes(e.add("commandes", carteCommandes.centre()), niveau); });
     sac(p.add("sac", {-346, 88}));
 }
 

@@ -41,17 +41,16 @@ void decritSac(Piece& correction, const QuestionSac& question, const Billes& sac
 }
 
 void ecritProbabilite(Piece& correction, const QuestionSac& question, const Billes& sac) {
-    const int favorables = question.phrase.evenement.favorables(sac);
-    TextField& num1 = correction.field("num1").setText(to_string(favorables));
-    if (sac.total() == 1) {
+    const Fraction proba = question.trouveProba(sac);
+    TextField& num1 = correction.field("num1").setText(to_string(proba.numerateur));
+    if (proba.denominateur == 1) {
         num1.setY(correction["trait"].setVisible(false).y() - num1.height() / 2);
         return;
     }
-    correction.field("deno1").setText(to_string(sac.total()));
+    correction.field("deno1").setText(to_string(proba.denominateur));
     if (question.niveau > 1) {
-        const bool exact = 1000 * favorables % sac.total() == 0;
-        correction.field("dec1").setText((exact ? "= " : "≈ ") + question.ecrit(favorables, sac.total()) +
-                                         ".");
+        const bool exact = 1000 * proba.numerateur % proba.denominateur == 0;
+        correction.field("dec1").setText((exact ? "= " : "≈ ") + question.ecrit(proba) + ".");
     }
 }
 
@@ -71,7 +70,7 @@ void proposeSac(Piece& correction, const QuestionSac& question, const Billes& sa
     const auto [num, deno] = question.maProba;
     const std::string total = to_string(sac.total());
     const std::string laProbabilite = "La probabilité " + question.phrase.texte;
-    const std::string soitLaCible = "soit " + question.ecrit(num, deno) + " !";
+    const std::string soitLaCible = "soit " + question.ecrit(question.maProba) + " !";
     enumere(correction, question, sac);
     correction.field("num2").setText(to_string(num));
     correction.field("deno2").setText(to_string(deno));

@@ -66,7 +66,7 @@ void Etiquettes::pose(Etiquette& etiquette, ZoneProba place) {
     etiquette.place = place;
     // None of the slots' colours reads on white, so the label turns dark as it takes one.
     glisse(etiquette.piece, emplacement(place).position(), encreSur(place), theme::night).then([this] {
-        onComplet(complet());
+        countE31();
     });
 }
 
@@ -83,8 +83,8 @@ Tween& Etiquettes::glisse(Piece& piece, Point arrivee, Color encre, Color fond) 
     return tweens.to(piece, 0.3s, Ease::BackOut).position(arrivee);
 }
 
-bool Etiquettes::complet() const {
-    return std::ranges::all_of(etiquettes, [](const Etiquette& e) { return e.place.has_value(); });
+void Etiquettes::countE31() const {
+    onComplet(std::ranges::all_of(etiquettes, [](const Etiquette& e) { return e.place.has_value(); }));
 }
 
 int Etiquettes::corrige() {

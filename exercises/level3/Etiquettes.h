@@ -34,7 +34,7 @@ private:
     void pose(Etiquette& etiquette, ZoneProba place);
     void range(Etiquette& etiquette);
     Tween& glisse(Piece& piece, Point arrivee, Color encre, Color fond);
-    bool complet() const;
+    void countE31() const;
 
     Piece& emplacement(ZoneProba zone) const { return ligne[numerote("c", numero(zone))]; }
 

@@ -24,17 +24,14 @@ void Exercice32::setQuestionExo() {
 void Exercice32::afficheCible() {
     const auto [num, deno] = question.maProba;
     exercice->field("val").setText(question.enonce());
-    exercice->field("num").setText(niveau == 1 ? std::to_string(num) : question.ecrit(num, deno));
+    exercice->field("num").setText(niveau == 1 ? std::to_string(num) : question.ecrit(question.maProba));
     if (niveau == 1)
         exercice->field("deno").setText(std::to_string(deno));
 }
 
 void Exercice32::setSteppers() {
-    std::vector<CouleurBille> couleurs = question.colorRef;
-    if (niveau < 3)
-        hasard.melange(couleurs);
     int rang = 0;
-    for (const CouleurBille couleur : couleurs) {
+    for (const CouleurBille couleur : question.steppers) {
         Piece& stepper = commandes()[numerote("stepper", ++rang)].setFrame(imageDe(couleur));
         stepper["btMoins"].onPress([this, couleur] { sac.removeBille32(couleur); });
         stepper["btPlus"].onPress([this, couleur] {

@@ -25,7 +25,7 @@ private:
     Piece& commandes() const { return exercice["commandes"]; }
     Piece& dos() const { return exercice["sac"]["dos"]; }
 
-    std::vector<ProbaCible> arrayProbaBilles;
+    std::vector<Fraction> arrayProbaBilles;
     QuestionSac question;
     SacDeBilles sac;
     PieceRef correction;

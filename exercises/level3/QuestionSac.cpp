@@ -29,9 +29,7 @@ const PhraseBille& phraseDuNiveau3(int numQuestion) {
 std::vector<CouleurBille> deuxCouleurs(Hasard& hasard) {
     const double premiere = hasard.zelbo(0, 2, 1, 3);
     const double seconde = hasard.zelbo(0, 2, 1, premiere);
-    std::vector couleurs{couleursDesBilles.at(arrondi(premiere)), couleursDesBilles.at(arrondi(seconde))};
-    hasard.melange(couleurs);
-    return couleurs;
+    return {couleursDesBilles.at(arrondi(premiere)), couleursDesBilles.at(arrondi(seconde))};
 }
 
 /// The shortest form of `entier` / `unite`, a power of ten.
@@ -50,17 +48,13 @@ std::string QuestionSac::enonce() const {
            " soit égale à :";
 }
 
-std::string QuestionSac::ecrit(int favorables, int total) const {
-    const int milliemes = arrondi(1000.0 * favorables / total);
+std::string QuestionSac::ecrit(Fraction proba) const {
+    const int milliemes = arrondi(1000.0 * proba.numerateur / proba.denominateur);
     return enPourcentage ? aVirgule(milliemes, 10) + "%" : aVirgule(milliemes, 1000);
 }
 
-bool QuestionSac::estJuste(const Billes& sac) const {
-    return phrase.evenement.favorables(sac) * maProba.deno == sac.total() * maProba.num;
-}
-
-std::vector<ProbaCible> probaBilles(int niveau) {
-    std::vector<ProbaCible> cibles;
+std::vector<Fraction> probaBilles(int niveau) {
+    std::vector<Fraction> cibles;
     if (niveau == 1) {
         for (int num = 1; num < maxBilles(1); ++num)
             for (int deno = num + 1; deno <= maxBilles(1); ++deno)
@@ -68,20 +62,19 @@ std::vector<ProbaCible> probaBilles(int niveau) {
         return cibles;
     }
     for (const char* decimal : {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1",
-                                "0.25", "0.75", "0.125", "0.375", "0.625", "0.875"}) {
-        const std::string fraction = Dec2Frac8ou10(decimal);
-        cibles.push_back({std::stoi(fraction), std::stoi(fraction.substr(fraction.find('/') + 1))});
-    }
+                                "0.25", "0.75", "0.125", "0.375", "0.625", "0.875"})
+        cibles.push_back(Dec2Frac8ou10(decimal));
     return cibles;
 }
 
-QuestionSac newQuestionSac(int niveau, int numQuestion, ProbaCible cible, Hasard& hasard) {
+QuestionSac newQuestionSac(int niveau, int numQuestion, Fraction cible, Hasard& hasard) {
     QuestionSac question{.niveau = niveau, .maProba = cible, .enPourcentage = numQuestion % 2 == 1};
     if (niveau == 3) {
-        question.colorRef.assign(couleursDesBilles.begin(), couleursDesBilles.end());
+        question.colorRef = question.steppers = {Bleue, Verte, Rouge};
         question.phrase = phraseDuNiveau3(numQuestion);
     } else {
-        question.colorRef = deuxCouleurs(hasard);
+        question.colorRef = question.steppers = deuxCouleurs(hasard);
+        hasard.melange(question.colorRef);
         const CouleurBille demandee = question.colorRef.front();
         question.phrase = {"d'obtenir une bille " + adjectif(demandee), {demandee}};
     }

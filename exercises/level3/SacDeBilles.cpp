@@ -11,8 +11,8 @@ void SacDeBilles::vide(Piece& piece, int nbPlaces) {
 }
 
 void SacDeBilles::addBille32(CouleurBille couleur) {
-    const auto place = std::ranges::find_if(arrayBilles, [](const Place& p) { return !p.couleur; });
-    if (place == arrayBilles.end())
+    Place* place = recherchePlaceBille();
+    if (!place)
         return;
     tweens.to(sac["devant"], 0.3s).alpha(0.15);
     place->couleur = couleur;
@@ -27,14 +27,24 @@ void SacDeBilles::addBille32(CouleurBille couleur) {
 }
 
 void SacDeBilles::removeBille32(CouleurBille couleur) {
-    const auto place = std::ranges::find(arrayBilles.rbegin(), arrayBilles.rend(), couleur, &Place::couleur);
-    if (place == arrayBilles.rend())
+    Place* place = rechercheDerniereCouleur(couleur);
+    if (!place)
         return;
     place->couleur.reset();
     // A marble that is leaving never lands, so it cannot fill the slot again.
     if (place->enVol.shown())
         tweens.to(place->enVol, 0.3s).alpha(0).remove();
     tweens.to(place->image, 0.3s).alpha(0);
+}
+
+SacDeBilles::Place* SacDeBilles::recherchePlaceBille() {
+    const auto place = std::ranges::find_if(arrayBilles, [](const Place& p) { return !p.couleur; });
+    return place == arrayBilles.end() ? nullptr : &*place;
+}
+
+SacDeBilles::Place* SacDeBilles::rechercheDerniereCouleur(CouleurBille couleur) {
+    const auto place = std::ranges::find(arrayBilles.rbegin(), arrayBilles.rend(), couleur, &Place::couleur);
+    return place == arrayBilles.rend() ? nullptr : &*place;
 }
 
 Billes SacDeBilles::compteCouleurs32() const {

@@ -12,9 +12,9 @@ public:
 
     /// Takes over a `sac` piece, and makes it an empty, closed bag of that many slots.
     void vide(Piece& piece, int nbPlaces);
-    /// Throws a marble into the lowest empty slot, if there is one.
+    /// Throws a marble into the bag, unless it is full.
     void addBille32(CouleurBille couleur);
-    /// Empties the highest slot that holds that colour, if there is one.
+    /// Takes a marble of that colour out, if there is one.
     void removeBille32(CouleurBille couleur);
     Billes compteCouleurs32() const;
 
@@ -24,6 +24,10 @@ private:
         PieceRef image;
         PieceRef enVol; ///< The marble on its way to the slot, if it is still shown.
     };
+
+    /// The lowest empty slot, and the highest one that holds a colour; null if there is none.
+    Place* recherchePlaceBille();
+    Place* rechercheDerniereCouleur(CouleurBille couleur);
 
     PieceRef sac;
     std::vector<Place> arrayBilles;

@@ -27,7 +27,7 @@ TEST(Nombres, WritesDecimalsOverEightOrTen) {
                                             {"0.7", "7/10"},
                                             {"0.75", "6/8"},
                                             {"1", "10/10"}})
-        EXPECT_EQ(Dec2Frac8ou10(decimal), fraction);
+        EXPECT_EQ(Dec2Frac8ou10(decimal).texte(), fraction);
 }
 
 } // namespace

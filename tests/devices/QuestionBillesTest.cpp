@@ -57,7 +57,7 @@ TEST(QuestionBilles, ReasonSaysWhatToColour) {
         {{4, {Verte, true}, PeuProbable},
          "il fallait colorier une bille en rouge ou bleu (et 3 billes en vert) !"},
         {{5, {Bleue, true}, PeuProbable},
-         "il fallait colorier 2 billes en vert ou rouge (et 3 billes en bleu) !"},
+         "il fallait colorier 1 ou 2 billes en vert ou rouge (et le reste en bleu) !"},
         {{9, {Rouge, true}, PeuProbable},
          "tu pouvais colorier entre 5 et 8 billes en rouge (et le reste en bleu ou vert) !"},
         {{4, {Bleue}, Probable}, "il fallait colorier 3 billes en bleu (et une bille en vert ou rouge) !"},

@@ -1,4 +1,5 @@
 #include "common/Billes.h"
+#include "common/ZoneProba.h"
 #include "tests/support/Played.h"
 
 namespace pof::test {
@@ -22,10 +23,21 @@ protected:
         EXPECT_EQ(piece("letA").x(), piece(numerote("ligne/z", place)).x());
         return place;
     }
+    bool eventNames(CouleurBille couleur) {
+        return text("Exo25/val").find(adjectif(couleur)) != std::string::npos;
+    }
+    /// Where the colouring that the correction shows puts the event.
+    int placeOfExample() {
+        const std::vector<int> example = frames("exemple");
+        int named = 0;
+        for (const int frame : example)
+            named += eventNames(couleursDesBilles.at(frame - 2)) ? 1 : 0;
+        return numero(zoneDe(named, static_cast<int>(example.size())));
+    }
     /// The presses that give a white marble a colour that the event names, or one that it does not.
     int pressesFor(bool named) {
         for (const CouleurBille couleur : couleursDesBilles)
-            if ((text("Exo25/val").find(adjectif(couleur)) != std::string::npos) == named)
+            if (eventNames(couleur) == named)
                 return imageDe(couleur) - 1;
         return 0;
     }
@@ -59,10 +71,12 @@ TEST_F(Exercice25Tour, MarblesColouredRightThenWrong) {
     for (int question = 2; question <= 5; ++question) {
         tapAnywhere();
         const std::size_t total = frames("billes").size();
+        const int place = markedPlace();
         colour(false);
         tap("btValider");
         EXPECT_EQ(sounds.back(), "Faux");
         EXPECT_EQ(frames("exemple").size(), total);
+        EXPECT_EQ(placeOfExample(), place);
         EXPECT_TRUE(std::ranges::is_sorted(frames("exemple"), std::greater()));
     }
     snapshot("25-4-faux");

@@ -134,6 +134,12 @@ TEST_F(Exercice31, ValiderIsThereOnlyWhileFourLabelsAreOnTheLine) {
     EXPECT_FALSE(sees("btValider"));
 }
 
+TEST_F(Exercice31, LabelDroppedOnTheLineItselfTakesTheSlotBelow) {
+    startOn("Un dé.");
+    drag(label(1), piece("Ligne6").toStage().map(Point{piece(slot(3)).x(), -142}));
+    EXPECT_TRUE(isOn(1, 3));
+}
+
 TEST_F(Exercice31, LabelsStillGlidingNeitherShareASlotNorBringValiderBack) {
     startOn("Un dé.");
     flick(1, 2);

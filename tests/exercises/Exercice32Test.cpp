@@ -34,7 +34,7 @@ protected:
                 return stepper;
         }
     }
-    ProbaCible target() {
+    Fraction target() {
         std::string number = text("Exo32/num");
         if (find("Exo32/deno"))
             return {std::stoi(number), std::stoi(text("Exo32/deno"))};

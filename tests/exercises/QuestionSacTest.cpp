@@ -16,7 +16,7 @@ bool reaches(const QuestionSac& question, const Billes& sac) {
     for (const CouleurBille couleur : couleursDesBilles)
         good += says(adjectif(couleur)) != says(" pas ") ? sac[couleur] : 0;
     return std::lround(1000.0 * good / sac.total()) ==
-           std::lround(1000.0 * question.maProba.num / question.maProba.deno);
+           std::lround(1000.0 * question.maProba.numerateur / question.maProba.denominateur);
 }
 
 void checkEveryBag(const QuestionSac& question) {
@@ -32,10 +32,10 @@ void checkEveryBag(const QuestionSac& question) {
 TEST(QuestionSac, EveryVerdictIsExactAndEveryProposedBagIsRight) {
     Hasard hasard(1);
     for (int niveau = 1; niveau <= 3; ++niveau)
-        for (const ProbaCible cible : probaBilles(niveau))
+        for (const Fraction cible : probaBilles(niveau))
             for (int numQuestion = 0; numQuestion < 12; ++numQuestion) {
                 const QuestionSac question = newQuestionSac(niveau, numQuestion, cible, hasard);
-                SCOPED_TRACE(question.enonce() + question.ecrit(cible.num, cible.deno));
+                SCOPED_TRACE(question.enonce() + question.ecrit(cible));
                 checkEveryBag(question);
 
                 const Billes sac = calculeRepartitionBilles(question, hasard);
@@ -43,7 +43,7 @@ TEST(QuestionSac, EveryVerdictIsExactAndEveryProposedBagIsRight) {
                 for (const CouleurBille couleur : question.colorRef)
                     offered += sac[couleur];
                 ASSERT_TRUE(reaches(question, sac));
-                ASSERT_EQ(offered, cible.deno);
+                ASSERT_EQ(offered, cible.denominateur);
                 ASSERT_LE(sac.total(), maxBilles(niveau));
                 ASSERT_THAT(sac.nombres, testing::Each(testing::Ge(0)));
             }
@@ -53,8 +53,8 @@ TEST(QuestionSac, TargetsReadAsPercentagesThenAsDecimals) {
     Hasard hasard(1);
     const auto targets = [&](int numQuestion) {
         std::string all;
-        for (const ProbaCible cible : probaBilles(2))
-            all += newQuestionSac(2, numQuestion, cible, hasard).ecrit(cible.num, cible.deno) + " ";
+        for (const Fraction cible : probaBilles(2))
+            all += newQuestionSac(2, numQuestion, cible, hasard).ecrit(cible) + " ";
         return all;
     };
     EXPECT_EQ(targets(1), "0% 10% 20% 30% 40% 50% 60% 70% 80% 90% 100% 25% 75% 12,5% 37,5% 62,5% 87,5% ");
