@@ -1,7 +1,5 @@
 #include "devices/LigneBilles.h"
 
-#include <ranges>
-
 namespace pof {
 namespace {
 
@@ -28,7 +26,7 @@ void setProbaLigne25(Piece& ligne, ZoneProba zone) {
 void afficheColoriage(Piece& rangee, const Billes& coloriage) {
     aligne(rangee, coloriage.total());
     int rang = 0;
-    for (const CouleurBille couleur : couleursDesBilles | std::views::reverse)
+    for (const CouleurBille couleur : {CouleurBille::Rouge, CouleurBille::Verte, CouleurBille::Bleue})
         for (int i = 0; i < coloriage[couleur]; ++i)
             billeDe(rangee, ++rang).setFrame(imageDe(couleur));
 }
