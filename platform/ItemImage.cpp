@@ -69,10 +69,10 @@ void ItemImage::update(const DisplayItem& item, FrameWork& work) {
     if (std::exchange(last_, item).transform != item.transform)
         lastMove_ = work.now;
     if (image_.isNull()) {
-        if (isBlurred(item))
-            image_ = blurredSilhouette(*item.drawing);
-        else
-            rasterise(item, work.exact ? item.transform : unsquashed(item.transform));
+        if (!isBlurred(item))
+            return rasterise(item, work.exact ? item.transform : unsquashed(item.transform));
+        image_ = blurredSilhouette(*item.drawing);
+        core_ = opaqueCore(image_);
         return;
     }
     if (isBlurred(item) || work.spareShapes <= 0 || isExactFor(item))
@@ -127,13 +127,21 @@ bool ItemImage::paint(QPainter& painter, const DisplayItem& item) {
     return isExactFor(item);
 }
 
+// Stretching is slow, so it is kept for the edge: the middle is either covered or one flat colour.
 void ItemImage::paintBlurred(QPainter& painter, const DisplayItem& item) {
-    const Drawing& drawing = *item.drawing;
-    if (!drawing.covered.empty() && item.transform.b == 0 && item.transform.c == 0)
-        painter.setClipRegion(painter.clipRegion() - toQt(item.transform.map(drawing.covered)).toRect());
-    const Rect& bounds = drawing.bounds;
-    const Affine ontoBounds{bounds.w / image_.width(), 0, 0, bounds.h / image_.height(), bounds.x, bounds.y};
-    paintStretched(painter, tinted(item.tint), item.transform * ontoBounds);
+    const Rect& bounds = item.drawing->bounds;
+    const Affine fromImage = item.transform * Affine{bounds.w / image_.width(),  0,        0,
+                                                     bounds.h / image_.height(), bounds.x, bounds.y};
+    const QImage& image = tinted(item.tint);
+    if (item.transform.b == 0 && item.transform.c == 0) {
+        QRect middle = toQt(item.transform.map(item.drawing->covered)).toRect();
+        if (middle.isEmpty() && !core_.isEmpty()) {
+            middle = toQt(fromImage).mapRect(core_);
+            painter.fillRect(middle, image.pixelColor(core_.center()));
+        }
+        painter.setClipRegion(painter.clipRegion() - middle);
+    }
+    paintStretched(painter, image, fromImage);
 }
 
 bool ItemImage::hasShapeOf(const DisplayItem& item) const {

@@ -44,6 +44,7 @@ private:
     Seconds lastMove_{};
     QImage image_;
     Affine toImage_; ///< From the item's units to the image's pixels.
+    QRect core_;     ///< Of a blurred image; see `opaqueCore`.
     QImage tinted_;
     Tint tint_;
 };

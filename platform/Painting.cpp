@@ -107,6 +107,21 @@ QImage blurredSilhouette(const Drawing& drawing) {
     return image;
 }
 
+QRect opaqueCore(const QImage& silhouette) {
+    const auto opaque = [&silhouette](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qAlpha(reinterpret_cast<const QRgb*>(silhouette.constScanLine(y))[x]) < 255)
+                    return false;
+        return true;
+    };
+    QRect core = silhouette.rect();
+    while (!core.isEmpty() && !opaque(core))
+        core.adjust(1, 1, -1, -1);
+    // Stretching mixes each pixel with its neighbours.
+    return core.adjusted(1, 1, -1, -1);
+}
+
 void applyTint(QImage& image, const Tint& tint) {
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);

@@ -25,6 +25,9 @@ void paintGlyphs(QPainter& painter, const TextBlock& block, Color color);
 /// The blurred silhouette of a drawing, at a low resolution, to be stretched over its bounds.
 QImage blurredSilhouette(const Drawing& drawing);
 
+/// The largest area in the middle of a silhouette that the blur has left fully opaque; it may be empty.
+QRect opaqueCore(const QImage& silhouette);
+
 void applyTint(QImage& image, const Tint& tint);
 
 /// For an image whose border is transparent: its edges are not smoothed.

@@ -15,10 +15,6 @@ const void* keyOf(const DisplayItem& item) {
     return item.text ? static_cast<const void*>(item.text.get()) : item.drawing.get();
 }
 
-bool touches(const DisplayItem& item, const QRect& area) {
-    return area.intersects(toQt(item.bounds).toAlignedRect());
-}
-
 /// QPainter shares every fill of some size among the threads of the global pool, unless it is already on
 /// one of them. For many small fills the hand-overs cost more than the work: frames take 2.5 times as long.
 void onOneThread(const Callback& painting) {
@@ -59,24 +55,31 @@ bool Renderer::settled() const {
 }
 
 void Renderer::paint(QPainter& painter, const QRect& area) {
-    constexpr int spareShapes = 160;
+    constexpr int spareShapes = 50;
     FrameWork work{stage_.clock.now(), spareShapes, exact_};
 
+    const Rect wanted{1.0 * area.x(), 1.0 * area.y(), 1.0 * area.width(), 1.0 * area.height()};
+    std::vector<const DisplayItem*> items;
+    for (const DisplayItem& item : list_) {
+        if (item.hides(wanted))
+            items.clear();
+        if (item.bounds.intersects(wanted))
+            items.push_back(&item);
+    }
+
     // Fonts belong to the main thread, so texts become images before the painting leaves it.
-    for (const DisplayItem& item : list_)
-        if (item.text && touches(item, area))
-            imageOf(item).update(item, work);
+    for (const DisplayItem* item : items)
+        if (item->text)
+            imageOf(*item).update(*item, work);
 
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     onOneThread([&, base = painter.transform()] {
-        for (const DisplayItem& item : list_) {
-            if (!touches(item, area))
-                continue;
+        for (const DisplayItem* item : items) {
             painter.setTransform(base);
-            painter.setClipRect(area & toQt(item.clip).toAlignedRect());
-            painter.setOpacity(item.alpha);
-            paintItem(painter, item, work);
+            painter.setClipRect(area & toQt(item->clip).toAlignedRect());
+            painter.setOpacity(item->alpha);
+            paintItem(painter, *item, work);
         }
     });
     painter.restore();

@@ -88,6 +88,17 @@ private:
 
 } // namespace
 
+bool DisplayItem::hides(const Rect& area) const {
+    if (!drawing || drawing->blur > 0 || alpha < 1 || transform.b != 0 || transform.c != 0)
+        return false;
+    const Shape& shape = drawing->shapes.front();
+    const Rect extent = shape.path.bounds();
+    const bool opaque = shape.strokeWidth == 0 && shape.paint.kind == Paint::Kind::Flat &&
+                        shape.paint.colors.front().alpha == 1;
+    return opaque && transform.map(extent).intersected(clip).contains(area) &&
+           shape.path.points() == rectangle(extent).points();
+}
+
 DisplayList flatten(const Stage& stage, double pixelRatio) {
     return Flattener(stage, pixelRatio).run();
 }

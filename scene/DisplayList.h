@@ -15,6 +15,9 @@ struct DisplayItem {
     Rect clip;
     Rect bounds; ///< All that painting the item can touch.
 
+    /// Whether nothing painted before the item can show in that area. Only flat rectangles are recognised.
+    bool hides(const Rect& area) const;
+
     bool operator==(const DisplayItem&) const = default;
 };
 

@@ -210,7 +210,8 @@ Piece& Piece::setAlpha(double alpha) {
 }
 
 Piece& Piece::setShadow(const Shadow& shadow) {
-    auto silhouette = std::make_shared<Drawing>(Drawing{.blur = std::max(shadow.blur, 1.0)});
+    constexpr double sharpest = 6; // A sharper shadow takes a large image, and is only seen as one fades in.
+    auto silhouette = std::make_shared<Drawing>(Drawing{.blur = std::max(shadow.blur, sharpest)});
     if (shadow.color.alpha > 0)
         addOutlinesTo(*silhouette, {});
     silhouette_ = silhouette->shapes.empty() ? nullptr : std::move(silhouette);

@@ -45,6 +45,8 @@ TEST_F(RenderedApp, PartialRepaintsLeaveNoTraceAndStopAtRest) {
         QPainter painter(&screen);
         renderer.paint(painter, renderer.refresh());
     };
+    for (const char* button : {"btPlus", "a9", "Detail/btClose", "btClose"})
+        tap(button);
     start(13);
     tap("Exo13/bt2");
     tap("Exo13/btValider");
