@@ -151,16 +151,23 @@ std::vector<Piece*> RandomPlayer::liveControls() const {
 
 void RandomPlayer::goHome() {
     constexpr int patience = 200;
+    if (chance(0.5))
+        waitForRest();
     for (int step = 0; !(pupil_.atHome() && stage_.tweens.count() == 0); ++step) {
         require(step < patience, "the main menu cannot be reached, or is not alone");
         if (!stepTowardHome() && stage_.idle())
             play();
         pause();
     }
-    // The confetti may still be falling.
+    waitForRest();
+    checkHome();
+}
+
+// Left alone, any screen stops working, once the wheel has slowed and the confetti have fallen.
+void RandomPlayer::waitForRest() {
     for (int second = 0; second < 30 && !stage_.idle(); ++second)
         pupil_.wait(1s);
-    checkHome();
+    require(stage_.idle(), "a tween, a timer or a tick runs for ever");
 }
 
 bool RandomPlayer::stepTowardHome() {
@@ -184,7 +191,7 @@ void RandomPlayer::checkNotStuck() const {
 
 void RandomPlayer::checkHome() const {
     require(pupil_.atHome(), "something came over the main menu");
-    require(stage_.idle(), "a tween, a timer or a tick still runs on the main menu");
+
     require(!stage_.pointer.awaitsTap(), "the main menu waits for a tap anywhere");
     require(liveControls().size() == homeControls_, "the main menu does not have its own controls");
     require(stage_.livePieces() <= mostLivePieces, "pieces pile up");

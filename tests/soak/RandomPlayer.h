@@ -31,6 +31,7 @@ private:
     std::vector<Piece*> liveControls() const;
     bool stepTowardHome();
     void checkNotStuck() const;
+    void waitForRest();
     void checkHome() const;
 
     Pupil& pupil_;
