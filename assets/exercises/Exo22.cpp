@@ -86,7 +86,9 @@ void correction(Piece& p) {
 /// The background runs on under the lower edge, which the entrance overshoots.
 void exo22(Piece& p) {
     p.setBox({-500, -330, 1000, 610});
-    p.add("fond").fill(rectangle({-2500, -330, 5000, 700}), 0xF6FBFE);
+    Piece& fond = p.add("fond");
+    fond.fill(rectangle({-2500, -334, 5000, 8}), levelColor(2));
+    fond.fill(rectangle({-2500, -330, 5000, 700}), 0xF6FBFE);
     kit::panel(p, cadreImage);
     kit::label(p, "Touche une réponse, puis valide.", Rect::centred(600, 30, {0, 142}), text(20, softInk));
     for (int numero = 1; numero <= nbQuestionsQuiz; ++numero)

@@ -125,7 +125,7 @@ void bilan(Piece& p) {
                  Rect::centred(88, 36, {xJeton + 36, cible.y + (chemin - 2.5) * pas}));
     aRetenir(p, "À retenir",
              {"Chaque chemin est une issue.",
-              "Pour compter les chemins, on multiplie les nombres de branches des deux étapes.",
+              "Pour compter les chemins, on multiplie les nombres d'issues des deux étapes.",
               "Si tous les chemins ont les mêmes chances, on trouve la probabilité d'un événement "
               "en comptant ceux qui le réalisent."});
 }
