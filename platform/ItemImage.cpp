@@ -19,7 +19,13 @@ bool isBlurred(const DisplayItem& item) {
 /// What it takes to paint the item, in shapes.
 int costOf(const DisplayItem& item) {
     constexpr int shapesPerLine = 8;
-    return item.text ? shapesPerLine * item.text->lines : static_cast<int>(item.drawing->shapes.size());
+    constexpr int shapesPerStroke = 3;
+    if (item.text)
+        return shapesPerLine * item.text->lines;
+    int cost = 0;
+    for (const Shape& shape : item.drawing->shapes)
+        cost += shape.strokeWidth > 0 ? shapesPerStroke : 1;
+    return cost;
 }
 
 /// Whether stretching the item's image is quicker than painting it at a new size.
@@ -58,11 +64,13 @@ void paintDirectly(QPainter& painter, const DisplayItem& item) {
 
 bool ItemImage::suits(const DisplayItem& item) {
     constexpr int richDrawing = 4;
-    constexpr double speck = 26; // Pixels; copying one costs next to nothing.
+    // Sides in pixels. Outlines cost by their length and copies by their area, so small things are copied.
+    constexpr double speck = 26;
+    constexpr double button = 400;
     if (isBlurred(item) || costOf(item) >= richDrawing)
         return true;
     const Rect extent = item.transform.map(item.drawing->bounds);
-    return std::max(extent.w, extent.h) < speck;
+    return std::max(extent.w, extent.h) < (costOf(item) > 1 ? button : speck);
 }
 
 void ItemImage::update(const DisplayItem& item, FrameWork& work) {
@@ -81,7 +89,7 @@ void ItemImage::update(const DisplayItem& item, FrameWork& work) {
     const double stretch = std::max(lengthOfX(item.transform) / lengthOfX(toImage_),
                                     lengthOfY(item.transform) / lengthOfY(toImage_));
     const bool still = work.now - lastMove_ > stillness;
-    if (still || (stretches(item) && (stretch < 0.5 || stretch > 1.25))) {
+    if (still || (stretches(item) && (stretch < 0.5 || stretch > 1.5))) {
         rasterise(item, still ? item.transform : unsquashed(item.transform));
         work.spareShapes -= costOf(item);
     }

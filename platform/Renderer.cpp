@@ -55,7 +55,7 @@ bool Renderer::settled() const {
 }
 
 void Renderer::paint(QPainter& painter, const QRect& area) {
-    constexpr int spareShapes = 50;
+    constexpr int spareShapes = 40;
     FrameWork work{stage_.clock.now(), spareShapes, exact_};
 
     const Rect wanted{1.0 * area.x(), 1.0 * area.y(), 1.0 * area.width(), 1.0 * area.height()};
