@@ -71,7 +71,7 @@ std::string raisonMajorite(const EvenementBille& evenement, int nbBilles) {
     if (nbBilles == 4)
         return evenement.contraire ? ilFallait("une bille en " + mots.autres, "3 billes en " + mots.couleur)
                                    : ilFallait("3 billes en " + mots.couleur, "une bille en " + mots.autres);
-    return evenement.contraire ? ilFallait("1 ou 2 billes en " + mots.autres, "le reste en " + mots.couleur)
+    return evenement.contraire ? ilFallait("2 billes en " + mots.autres, "3 billes en " + mots.couleur)
                                : ilFallait("3 ou 4 billes en " + mots.couleur, "le reste en " + mots.autres);
 }
 

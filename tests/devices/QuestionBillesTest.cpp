@@ -57,7 +57,24 @@ TEST(QuestionBilles, ReasonSaysWhatToColour) {
         {{4, {Verte, true}, PeuProbable},
          "il fallait colorier une bille en rouge ou bleu (et 3 billes en vert) !"},
         {{5, {Bleue, true}, PeuProbable},
-         "il fallait colorier 1 ou 2 billes en vert ou rouge (et le reste en bleu) !"},
+         "il fallait colorier 2 billes en vert ou rouge (et 3 billes en bleu) !"},
+        {{5, {Rouge, true}, PeuProbable},
+         "il fallait colorier 2 billes en vert ou bleu (et 3 billes en rouge) !"},
+        {{7, {Verte, true}, PeuProbable},
+         "tu pouvais colorier entre 4 et 6 billes en vert (et le reste en bleu ou rouge) !"},
+        {{6, {Verte, true}, UneChanceSurDeux},
+         "il fallait colorier la moitié des billes en rouge ou en bleu (et l'autre moitié en vert) !"},
+        {{4, {Verte}, Probable}, "il fallait colorier 3 billes en vert (et une bille en rouge ou bleu) !"},
+        {{5, {Verte}, Probable},
+         "il fallait colorier 3 ou 4 billes en vert (et le reste en rouge ou bleu) !"},
+        {{8, {Bleue}, Probable},
+         "tu pouvais colorier entre 5 et 7 billes en bleu (et le reste en rouge ou vert) !"},
+        {{4, {Verte, true}, Probable},
+         " tu ne pouvais colorier qu'une seule bille en vert, et le reste en rouge ou bleu !"},
+        {{4, {Bleue, true}, Probable},
+         " tu ne pouvais colorier qu'une seule bille en bleu, et le reste en rouge ou vert !"},
+        {{7, {Bleue, true}, Probable},
+         "tu pouvais colorier de 1 à 3 billes en bleu, et le reste en rouge ou vert  !"},
         {{9, {Rouge, true}, PeuProbable},
          "tu pouvais colorier entre 5 et 8 billes en rouge (et le reste en bleu ou vert) !"},
         {{4, {Bleue}, Probable}, "il fallait colorier 3 billes en bleu (et une bille en vert ou rouge) !"},
@@ -76,6 +93,20 @@ TEST(QuestionBilles, ReasonSaysWhatToColour) {
             wrong = {{question.nbBilles, 0, 0}};
         EXPECT_EQ(calculProba25(question, wrong, hasard).message, "Pour que ce soit le cas, " + reason);
     }
+}
+
+TEST(QuestionBilles, WithFourOrFiveMarblesTheExampleHasTheThreeThatTheReasonNames) {
+    Hasard hasard(1);
+    for (int total = 4; total <= 5; ++total)
+        for (const CouleurBille couleur : couleursDesBilles)
+            for (const auto& [contraire, zone] : {std::pair{false, Probable}, {true, PeuProbable}}) {
+                const QuestionBilles question{total, {couleur, contraire}, zone};
+                // Event A is impossible: every marble is of its colour, or of none of its colours.
+                Billes wrong;
+                wrong[contraire ? couleur
+                                : couleursDesBilles.at((static_cast<std::size_t>(couleur) + 1) % 3)] = total;
+                EXPECT_EQ(calculProba25(question, wrong, hasard).exemple[couleur], 3) << question.phrase();
+            }
 }
 
 TEST(QuestionBilles, FirstQuestionsAreEasierAndHalfIsAlwaysPossible) {

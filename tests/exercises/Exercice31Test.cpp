@@ -173,12 +173,17 @@ TEST_F(Exercice31, MessageCountsTheMisplacedLabels) {
     }
 }
 
-TEST_F(Exercice31, TooFewRowsOrNoFileGiveTheErrorBoxAndTheLineLeaves) {
+TEST_F(Exercice31, TooFewRowsOrABadFileGiveTheErrorBoxAndTheLineLeaves) {
     const std::string good = row("A.") + row("B.") + row("C.") + row("D.");
     const std::string twoZeros = "<r><q>E.</q><e>0</e><e>b</e><e>c</e><e>d</e><e>0</e></r>";
     writeFile(QuestionEvenements::fichier,
               "<a>" + good + row("E.", "") + row("E.", "<e>cinq</e>") + row("") + twoZeros + "</a>");
     EXPECT_EQ(lireQuestions<QuestionEvenements>(files()).size(), 4U);
+    start(31);
+    tap("AlertFile/btOK");
+    EXPECT_TRUE(atHome());
+
+    writeFile(QuestionEvenements::fichier, "<a>" + good + row("E.") + "<r><q>F.</q>");
     start(31);
     tap("AlertFile/btOK");
     EXPECT_TRUE(atHome());

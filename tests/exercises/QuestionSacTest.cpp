@@ -7,16 +7,24 @@
 namespace pof {
 namespace {
 
-/// Works from the words of the event alone, and in thousandths.
-bool reaches(const QuestionSac& question, const Billes& sac) {
+/// Works from the words of the event alone.
+int favourable(const QuestionSac& question, const Billes& sac) {
     const auto says = [&](const std::string& word) {
         return question.phrase.texte.find(word) != std::string::npos;
     };
     int good = 0;
     for (const CouleurBille couleur : couleursDesBilles)
         good += says(adjectif(couleur)) != says(" pas ") ? sac[couleur] : 0;
-    return std::lround(1000.0 * good / sac.total()) ==
-           std::lround(1000.0 * question.maProba.numerateur / question.maProba.denominateur);
+    return good;
+}
+
+/// In exact fractions, and also in thousandths, as the target is written on screen.
+bool reaches(const QuestionSac& question, const Billes& sac) {
+    const auto [num, deno] = question.maProba;
+    const int good = favourable(question, sac);
+    const bool exact = good * deno == num * sac.total();
+    EXPECT_EQ(exact, std::lround(1000.0 * good / sac.total()) == std::lround(1000.0 * num / deno));
+    return exact;
 }
 
 void checkEveryBag(const QuestionSac& question) {
@@ -44,6 +52,7 @@ TEST(QuestionSac, EveryVerdictIsExactAndEveryProposedBagIsRight) {
                     offered += sac[couleur];
                 ASSERT_TRUE(reaches(question, sac));
                 ASSERT_EQ(offered, cible.denominateur);
+                ASSERT_EQ(sac.total(), cible.denominateur);
                 ASSERT_LE(sac.total(), maxBilles(niveau));
                 ASSERT_THAT(sac.nombres, testing::Each(testing::Ge(0)));
             }
@@ -60,6 +69,11 @@ TEST(QuestionSac, TargetsReadAsPercentagesThenAsDecimals) {
     EXPECT_EQ(targets(1), "0% 10% 20% 30% 40% 50% 60% 70% 80% 90% 100% 25% 75% 12,5% 37,5% 62,5% 87,5% ");
     EXPECT_EQ(targets(2), "0 0,1 0,2 0,3 0,4 0,5 0,6 0,7 0,8 0,9 1 0,25 0,75 0,125 0,375 0,625 0,875 ");
     EXPECT_EQ(probaBilles(1).size(), 28U);
+    // Question n of level 3 takes phrase n of the table, from 0 to 11.
+    EXPECT_EQ(newQuestionSac(3, 1, {1, 2}, hasard).enonce(),
+              "La probabilité d'obtenir une bille bleue ou rouge doit être égale à :");
+    EXPECT_EQ(newQuestionSac(3, 10, {1, 2}, hasard).enonce(),
+              "La probabilité d'obtenir une bille qui n'est pas verte doit être égale à :");
 }
 
 } // namespace
