@@ -24,77 +24,86 @@ std::string enEntier(const Billes& sac, CouleurBille couleur, bool zeroAuPluriel
     return to_string(sac[couleur]) + " bille" + s + " " + adjectif(couleur) + s;
 }
 
-void decritSac(Piece& correction, const QuestionSac& question, const Billes& sac) {
+void decritSac(TextesCorrection& textes, const QuestionSac& question, const Billes& sac) {
     const std::string total = to_string(sac.total());
     const std::string taProbabilite = "Ta probabilité " + question.phrase.texte;
     if (question.niveau == 3) {
-        correction.field("val1").setText("Tu as placé " + total +
-                                         " billes dans le sac : " + enBref(sac, Bleue) + ", " +
-                                         enBref(sac, Verte) + " et " + enBref(sac, Rouge) + ". ");
-        correction.field("val2").setText(taProbabilite + " est ");
+        textes["val1"] = "Tu as placé " + total + " billes dans le sac : " + enBref(sac, Bleue) + ", " +
+                         enBref(sac, Verte) + " et " + enBref(sac, Rouge) + ". ";
+        textes["val2"] = taProbabilite + " est ";
         return;
     }
-    correction.field("val1").setText("Tu as placé " + enEntier(sac, question.colorRef.front()) + " et " +
-                                     enEntier(sac, question.colorRef.back()) + " dans le sac, soit " + total +
-                                     " bille" + accord(sac.total()) + " en tout.");
-    correction.field("val2").setText(taProbabilite + " est donc de :");
+    textes["val1"] = "Tu as placé " + enEntier(sac, question.colorRef.front()) + " et " +
+                     enEntier(sac, question.colorRef.back()) + " dans le sac, soit " + total + " bille" +
+                     accord(sac.total()) + " en tout.";
+    textes["val2"] = taProbabilite + " est donc de :";
 }
 
-void ecritProbabilite(Piece& correction, const QuestionSac& question, const Billes& sac) {
+/// A single marble gives a whole number, with no denominator and no decimal.
+void ecritProbabilite(TextesCorrection& textes, const QuestionSac& question, const Billes& sac) {
     const Fraction proba = question.trouveProba(sac);
-    TextField& num1 = correction.field("num1").setText(to_string(proba.numerateur));
-    if (proba.denominateur == 1) {
-        num1.setY(correction["trait"].setVisible(false).y() - num1.height() / 2);
+    textes["num1"] = to_string(proba.numerateur);
+    if (proba.denominateur == 1)
         return;
-    }
-    correction.field("deno1").setText(to_string(proba.denominateur));
+    textes["deno1"] = to_string(proba.denominateur);
     if (question.niveau > 1) {
         const bool exact = 1000 * proba.numerateur % proba.denominateur == 0;
-        correction.field("dec1").setText((exact ? "= " : "≈ ") + question.ecrit(proba) + ".");
+        textes["dec1"] = (exact ? "= " : "≈ ") + question.ecrit(proba) + ".";
     }
 }
 
-/// One line for each colour, after a marble of that colour.
-void enumere(Piece& correction, const QuestionSac& question, const Billes& sac) {
+/// One line for each colour, in the order of `colorRef`.
+void enumere(TextesCorrection& textes, const QuestionSac& question, const Billes& sac) {
     const std::vector<CouleurBille>& couleurs = question.colorRef;
     int ligne = 3;
-    for (const CouleurBille couleur : couleurs) {
-        correction[numerote("bille", ligne)].setFrame(imageDe(couleur));
-        correction.field(numerote("val", ligne++))
-            .setText(enEntier(sac, couleur, question.niveau == 2) +
-                     (couleur == couleurs.back() ? "." : " ;"));
-    }
+    for (const CouleurBille couleur : couleurs)
+        textes[numerote("val", ligne++)] =
+            enEntier(sac, couleur, question.niveau == 2) + (couleur == couleurs.back() ? "." : " ;");
 }
 
-void proposeSac(Piece& correction, const QuestionSac& question, const Billes& sac) {
+void proposeSac(TextesCorrection& textes, const QuestionSac& question, const Billes& sac) {
     const auto [num, deno] = question.maProba;
     const std::string total = to_string(sac.total());
     const std::string laProbabilite = "La probabilité " + question.phrase.texte;
     const std::string soitLaCible = "soit " + question.ecrit(question.maProba) + " !";
-    enumere(correction, question, sac);
-    correction.field("num2").setText(to_string(num));
-    correction.field("deno2").setText(to_string(deno));
+    enumere(textes, question, sac);
+    textes["num2"] = to_string(num);
+    textes["deno2"] = to_string(deno);
     if (question.niveau == 3) {
-        correction.field("val6").setText(total + " billes au total");
-        correction.field("val7").setText(laProbabilite + " est alors égale à :");
-        correction.field("val8").setText(soitLaCible);
+        textes["val6"] = total + " billes au total";
+        textes["val7"] = laProbabilite + " est alors égale à :";
+        textes["val8"] = soitLaCible;
         return;
     }
-    correction.field("val5").setText("soit " + total + " billes en tout !");
-    correction.field("val6").setText(
-        laProbabilite + (question.niveau == 1 ? " est dans ce cas bien égale à" : " est alors "));
+    textes["val5"] = "soit " + total + " billes en tout !";
+    textes["val6"] = laProbabilite + (question.niveau == 1 ? " est dans ce cas bien égale à" : " est alors ");
     if (question.niveau == 2)
-        correction.field("val7").setText(soitLaCible);
+        textes["val7"] = soitLaCible;
 }
 
 } // namespace
 
+TextesCorrection textesCorrectionSac(const QuestionSac& question, const Billes& sac,
+                                     const Billes& sacPropose) {
+    TextesCorrection textes;
+    decritSac(textes, question, sac);
+    ecritProbabilite(textes, question, sac);
+    proposeSac(textes, question, sacPropose);
+    return textes;
+}
+
 void remplitCorrectionSac(Piece& correction, const QuestionSac& question, const Billes& sac,
                           const Billes& sacPropose) {
     correction.setFrame(question.niveau + 1);
-    decritSac(correction, question, sac);
-    ecritProbabilite(correction, question, sac);
-    proposeSac(correction, question, sacPropose);
+    for (const auto& [nom, texte] : textesCorrectionSac(question, sac, sacPropose))
+        correction.field(nom).setText(texte);
+    if (sac.total() == 1) {
+        TextField& num1 = correction.field("num1");
+        num1.setY(correction["trait"].setVisible(false).y() - num1.height() / 2);
+    }
+    int ligne = 3;
+    for (const CouleurBille couleur : question.colorRef)
+        correction[numerote("bille", ligne++)].setFrame(imageDe(couleur));
 }
 
 } // namespace pof
