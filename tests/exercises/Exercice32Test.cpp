@@ -160,6 +160,12 @@ TEST_F(Exercice32Tour, BagCorrectionTexts) {
               "3 billes bleues ;|1 bille verte ;|4 billes rouges.|8 billes au total|"
               "La probabilité d'obtenir une bille qui n'est pas verte est alors égale à :|7|8|soit 0,875 !|");
     expectGoodLayout("the longest correction");
+
+    const TextesCorrection seule =
+        textesCorrectionSac({3, {3, 10}, true, pasVerte, trois}, {{0, 0, 1}}, {{1, 7, 2}});
+    EXPECT_EQ(seule.at("val1"), "Tu as placé 1 billes dans le sac : 0 bleue, 0 verte et 1 rouge. ");
+    EXPECT_EQ(seule.at("num1"), "1");
+    EXPECT_FALSE(seule.contains("deno1") || seule.contains("dec1"));
 }
 
 } // namespace
