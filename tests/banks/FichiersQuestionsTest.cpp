@@ -70,6 +70,13 @@ TEST_F(QuestionFile, BadFileGivesTheErrorBoxThenACleanMainMenu) {
         tap("AlertFile/btOK");
         EXPECT_TRUE(atHome());
     }
+    std::filesystem::remove(folder() / "data/CM1/exercice11.xml");
+    std::filesystem::create_directory(folder() / "data/CM1/exercice11.xml");
+    start(11);
+    tap("AlertFile/btOK");
+    EXPECT_TRUE(atHome()) << "a folder in place of the file";
+    std::filesystem::remove(folder() / "data/CM1/exercice11.xml");
+
     writeFile(QuestionHasard::fichier, "\xEF\xBB\xBF<a>" + rows(5) + "</a>");
     start(11);
     EXPECT_EQ(text("Exo11/val"), "Question");

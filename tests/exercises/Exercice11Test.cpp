@@ -1,5 +1,6 @@
 #include "banks/FichiersQuestions.h"
 #include "tests/support/Played.h"
+#include "ui/Ecrans.h"
 
 #include <set>
 
@@ -65,9 +66,19 @@ TEST_F(Exercice11Tour, RightWrongAndTheEndScreen) {
 
 TEST_F(Exercice11Tour, MissingFile) {
     std::filesystem::remove_all(folder() / "data");
-    start(11);
+    open(11);
+    touch("btValider");
+    wait(0.8s);
+    EXPECT_TRUE(sees("AlertFile"));
+    EXPECT_FALSE(canTouch("AlertFile/btOK"));
+    settle();
     snapshot("11-7-fichier-illisible");
-    tap("btOK");
+    touch("btOK");
+    wait(0.5s);
+    EXPECT_NE(screen(), ecranAccueil);
+    wait(0.1s);
+    EXPECT_EQ(screen(), ecranAccueil);
+    settle();
     EXPECT_TRUE(atHome());
 }
 
@@ -140,6 +151,65 @@ TEST_F(Serie, TapMovesOnOnceAndOnlyWhenTheCorrectionIsInPlace) {
     tapAnywhere();
     EXPECT_EQ(find("ConfirmQuit"), nullptr);
     EXPECT_EQ(text("Infos11/val1"), "02");
+}
+
+TEST_F(Serie, ContinueLeavesTheQuestionAsItWasAndTheNextBoxIsNew) {
+    start(11);
+    sounds.clear();
+    touch("ClipExit/bt");
+    EXPECT_EQ(piece("ConfirmQuit").position(), (Point{512, 0}));
+    EXPECT_NEAR(piece("ConfirmQuit").height(), 0.4 * 768, 1e-6);
+    EXPECT_FALSE(canTouch("Bt11Oui"));
+    settle();
+    EXPECT_EQ(piece("ConfirmQuit").position(), (Point{512, 384}));
+    EXPECT_THAT(sounds, ElementsAre("Sound02", "Warning"));
+    tap("btContinuer");
+    EXPECT_THAT(onStage(), Not(Contains("ConfirmQuit")));
+    EXPECT_THAT(onStage(), Not(Contains("fondTrans")));
+
+    touch("ClipExit/bt");
+    settle();
+    const std::vector<std::string> names = onStage();
+    EXPECT_EQ(std::ranges::count(names, "ConfirmQuit") + std::ranges::count(names, "fondTrans"), 2);
+    tap("btContinuer");
+    play({true});
+    EXPECT_EQ(text("scores/val"), "100%");
+}
+
+TEST_F(Serie, EndScreenCountsUpThenFireworksBurst) {
+    start(11);
+    play({true, true, true, false});
+    tap(button(true));
+    tapAt({1, 1});
+    wait(0.3s + 0.5s + 0.6s); // The correction's exit, the quit button's, then half of the count-up.
+    EXPECT_EQ(text("scoreT"), "40 %");
+    EXPECT_FALSE(sees("fiveStars/s3"));
+    wait(0.65s);
+    EXPECT_EQ(text("scoreT"), "80 %");
+    EXPECT_EQ(find("confettis"), nullptr);
+    wait(0.2s);
+    EXPECT_EQ(piece("confettis").children().size(), 100U);
+    wait(1.4s);
+    EXPECT_GT(piece("confettis").children().size(), 100U);
+    EXPECT_TRUE(sees("fiveStars/s4"));
+    EXPECT_FALSE(sees("fiveStars/s5"));
+}
+
+TEST_F(Serie, AVeryLongQuestionShrinksInsideItsCard) {
+    std::string question;
+    for (int i = 0; i < 12; ++i)
+        question += "Une phrase bien longue, que l'on a écrite pour voir ce qui se passe. ";
+    std::string rows;
+    for (int i = 0; i < 5; ++i)
+        rows += "<e><q>" + question + std::to_string(i) + "</q><r>true</r><x>" + question + "</x></e>";
+    writeFile(QuestionHasard::fichier, "<a>" + rows + "</a>");
+    start(11);
+    tap("Bt11Non");
+    for (const char* card : {"Exo11", "Correc11"}) {
+        const TextField& val = piece(card).field("val");
+        EXPECT_FALSE(val.overflows()) << card;
+        EXPECT_TRUE(piece(card).stageBox().contains(val.toStage().map(val.textBox()))) << card;
+    }
 }
 
 TEST_F(Serie, QuitConfirmedWhileEverythingIsStillComingIn) {

@@ -49,6 +49,11 @@ TEST_F(Exercices13Et14Tour, ButtonsMarkTheChoiceAndTheRightDegree) {
     EXPECT_EQ(piece(control(right())).frame(), 3);
     EXPECT_FALSE(canTouch(control(right())));
     snapshot("13-4-faux");
+    tapAnywhere();
+
+    touch("ClipExit/bt");
+    settle();
+    snapshot("13-5-quitter");
 }
 
 TEST_F(Exercices13Et14Tour, LineMarksTheChoiceAndTheRightDegree) {
@@ -72,34 +77,63 @@ TEST_F(Exercices13Et14Tour, LineMarksTheChoiceAndTheRightDegree) {
     EXPECT_EQ(zone(wrong()).tint().color, rouge);
     EXPECT_EQ(piece("letAC").x(), zone(right()).x());
     snapshot("14-4-faux");
+    tapAnywhere();
+    // The marker keeps the half-transparent ground of the wrong answer for the rest of the series.
+    EXPECT_EQ(piece("letA/fond").alpha(), 0.5);
+    EXPECT_EQ(piece("letA/fond").tint().color, violet);
 }
 
-TEST_F(Exercices13Et14, WholeSeriesThenRedoThenConfirmedQuit) {
+TEST_F(Exercices13Et14Tour, MissingFile) {
+    std::filesystem::remove_all(folder() / "data");
+    begin(14);
+    snapshot("14-5-fichier-illisible");
+    tap("AlertFile/btOK");
+    EXPECT_TRUE(atHome());
+}
+
+TEST_F(Exercices13Et14, WholeSeriesEndEachWay) {
     constexpr std::array words{"impossible :", "peu probable :", "exactement une chance",
                                "événement probable :", "certain :"};
-    for (const auto& [numExo, nbQuestions] : {std::pair{13, 5}, {13, 10}, {14, 5}, {14, 10}}) {
+    struct Case {
+        int numExo, nbQuestions, wrongs;
+        const char* score;
+        int stars;
+        bool redo;
+    };
+    for (const auto& [numExo, nbQuestions, wrongs, score, stars, redo] : {Case{13, 5, 5, "0 %", 0, true},
+                                                                          {13, 10, 2, "80 %", 4, false},
+                                                                          {14, 5, 1, "80 %", 4, false},
+                                                                          {14, 10, 3, "70 %", 3, true}}) {
+        SCOPED_TRACE(numExo * 100 + nbQuestions);
         begin(numExo, nbQuestions);
         for (int question = 1; question <= nbQuestions; ++question) {
-            answer(question <= 3 ? wrong() : right());
-            EXPECT_EQ(reads(words.at(right() - 1)), question <= 3);
+            answer(question <= wrongs ? wrong() : right());
+            EXPECT_EQ(reads(words.at(right() - 1)), question <= wrongs);
             tapAnywhere();
         }
-        EXPECT_EQ(text("scoreT"), nbQuestions == 5 ? "40 %" : "70 %");
-        tap("btRefaire");
-        tap("btValider");
-        tap(control(1));
-        quitAndConfirm();
+        EXPECT_EQ(text("scoreT"), score);
+        for (int star = 1; star <= 5; ++star)
+            EXPECT_EQ(sees(numerote("fiveStars/s", star)), star <= stars);
+        EXPECT_EQ(sees("confettis"), stars >= 4);
+        if (redo) {
+            tap("btRefaire");
+            tap("btValider");
+            tap(control(1));
+            quitAndConfirm();
+        } else {
+            tap("FinExo/btQuitter");
+            wait(8s);
+        }
         ASSERT_TRUE(atHome());
+        EXPECT_FALSE(sees("confettis"));
     }
 }
 
 TEST_F(Exercices13Et14, MissingFileGivesTheErrorBoxThenACleanMainMenu) {
     std::filesystem::remove_all(folder() / "data");
-    for (const int numExo : {13, 14}) {
-        begin(numExo);
-        tap("AlertFile/btOK");
-        ASSERT_TRUE(atHome());
-    }
+    begin(13);
+    tap("AlertFile/btOK");
+    ASSERT_TRUE(atHome());
 }
 
 TEST_F(Exercices13Et14, EveryRowFitsItsLines) {
