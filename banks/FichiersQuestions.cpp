@@ -19,7 +19,9 @@ std::string prendPhrase(std::string& texte) {
 } // namespace
 
 std::optional<QuestionHasard> QuestionHasard::lire(const QuestionFiles::Row& ligne) {
-    if (ligne.size() < 3 || ligne[0].empty() || (ligne[1] != "true" && ligne[1] != "false"))
+    // A wrong answer shows the explanation: a row without one leaves the pupil uncorrected.
+    if (ligne.size() < 3 || ligne[0].empty() || ligne[2].empty() ||
+        (ligne[1] != "true" && ligne[1] != "false"))
         return std::nullopt;
     return QuestionHasard{ligne[0], ligne[1] == "true", ligne[2]};
 }

@@ -9,10 +9,11 @@ namespace {
 
 using QuestionFile = Played;
 
-std::string rows(int count, const std::string& question = "Question") {
+std::string rows(int count, const std::string& question = "Question",
+                 const std::string& explication = "Explication") {
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += "<e><q>" + question + "</q><r>true</r><x>Explication</x></e>";
+        text += "<e><q>" + question + "</q><r>true</r><x>" + explication + "</x></e>";
     return text;
 }
 
@@ -59,7 +60,7 @@ TEST_F(QuestionFile, BadFileGivesTheErrorBoxThenACleanMainMenu) {
         {"text after the root", "<a>" + rows(9) + "</a><a>"},
         {"not UTF-8", "<a>" + rows(9, "d\xE9s") + "</a>"},
         {"entities", "<!DOCTYPE a [<!ENTITY q 'Question'>]><a>" + rows(9, "&q;") + "</a>"},
-        {"too few playable rows", "<a>" + rows(4) + rows(5, " ") + "</a>"},
+        {"too few playable rows", "<a>" + rows(4) + rows(5, " ") + rows(1, "Question", "") + "</a>"},
     };
     for (const auto& [what, content] : cases) {
         SCOPED_TRACE(what);
