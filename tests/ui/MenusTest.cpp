@@ -48,6 +48,25 @@ TEST_F(Menus, BoxesShowTheChoiceAndStartAfreshAtEachVisit) {
     EXPECT_EQ(piece("boxNiveaux").frame(), 1);
 }
 
+TEST_F(Menus, EveryBoxSetsTheLengthAndTheLevelOfItsSeries) {
+    const std::pair<int, int> niveauxDe[] = {{11, 0}, {13, 0}, {14, 0}, {15, 0}, {21, 0},
+                                             {23, 2}, {25, 0}, {31, 0}, {32, 3}, {33, 3}};
+    for (const auto& [numExo, niveaux] : niveauxDe) {
+        SCOPED_TRACE(numExo);
+        open(numExo);
+        EXPECT_EQ(canTouch("boxNiveaux/bt02"), niveaux >= 2);
+        EXPECT_EQ(canTouch("boxNiveaux/bt03"), niveaux == 3);
+        tap("ClipExit/bt");
+        start(numExo, 10, std::max(niveaux, 1));
+        EXPECT_EQ(text(niveaux > 0 ? "Infos33/val2" : "Infos11/val2"), "/10");
+        if (niveaux > 0) {
+            EXPECT_EQ(piece("clipNiveau").frame(), niveaux);
+        }
+        quitAndConfirm();
+        ASSERT_TRUE(atHome());
+    }
+}
+
 TEST_F(Menus, OnlyWindowsHasAnExitButton) {
     EXPECT_EQ(find("ClipExit"), nullptr);
     systemName = "Windows 11";
