@@ -25,7 +25,14 @@ add_custom_command(TARGET pile-ou-face-icon POST_BUILD COMMAND pile-ou-face-icon
     BYPRODUCTS pile-ou-face.png)
 add_dependencies(pile-ou-face pile-ou-face-icon)
 install(FILES ${PROJECT_BINARY_DIR}/pile-ou-face.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
-install(FILES packaging/pile-ou-face.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry names the program by its full path, which is known only once the prefix is:
+# a prefix whose bin/ is not on the PATH, such as ~/.local before the next login, then works too.
+install(CODE "
+    set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/pile-ou-face\")
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/pile-ou-face.desktop.in
+        ${PROJECT_BINARY_DIR}/pile-ou-face.desktop @ONLY)
+")
+install(FILES ${PROJECT_BINARY_DIR}/pile-ou-face.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pile-ou-face)
