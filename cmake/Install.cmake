@@ -27,6 +27,7 @@ add_dependencies(pile-ou-face pile-ou-face-icon)
 install(FILES ${PROJECT_BINARY_DIR}/pile-ou-face.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 # The menu entry names the program by its full path, which is known only once the prefix is:
 # a prefix whose bin/ is not on the PATH, such as ~/.local before the next login, then works too.
+# It is quoted, so that a prefix with a blank in it works as well.
 install(CODE "
     set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/pile-ou-face\")
     configure_file(${PROJECT_SOURCE_DIR}/packaging/pile-ou-face.desktop.in
