@@ -1,9 +1,12 @@
 #include "banks/proba/BanquesProba.h"
 
+#include "common/Palette.h"
 #include "tests/support/Counting.h"
 
 #include <gmock/gmock.h>
 #include <map>
+#include <numeric>
+#include <set>
 
 namespace pof::test {
 namespace {
@@ -82,6 +85,59 @@ TEST_F(ProbabilityBanks, HaveTheirSizes) {
                                             "20(20)41(41)", "4(30)4(30)", //
                                             "4(31)5(30)4(20)", "5(28)7(40)6(30)", "7(31)5(30)2(14)",
                                             "10(40)10(40)10(60)", "32(32)26(26)25(25)", "4(23)4(26)4(26)"));
+}
+
+TEST_F(ProbabilityBanks, HoldWhatTheirDevicesCanShow) {
+    const auto sizes = [](const BanqueProba& bank) {
+        std::set<std::size_t> found;
+        for (const QuestionProba& question : bank) {
+            found.insert(question.values.size());
+            EXPECT_TRUE(question.colors.empty() || question.colors.size() == question.values.size());
+            EXPECT_THAT(question.colors, testing::Each(testing::Ne(violet)));
+        }
+        return found;
+    };
+    for (const BanquesProba* b : {&of23, &of33}) {
+        EXPECT_THAT(sizes(b->arrayRoue), testing::ElementsAre(4, 5, 6, 8));
+        EXPECT_THAT(sizes(b->arrayDe), testing::ElementsAre(6));
+        EXPECT_THAT(sizes(b->arrayLettres), testing::Each(testing::AllOf(testing::Ge(4), testing::Le(8))));
+        EXPECT_THAT(sizes(b->arrayJeton), testing::Each(testing::AllOf(testing::Ge(4), testing::Le(9))));
+        for (const QuestionProba& die : b->arrayDe)
+            EXPECT_TRUE(std::ranges::is_sorted(die.nombres()) && die.nombres().front() >= 1 &&
+                        die.nombres().back() <= 6);
+    }
+}
+
+// Exercise 33 asks again about the devices of exercise 23, with the same events but two, and the same keys.
+TEST_F(ProbabilityBanks, TheTwinsShareTheirDevicesAndKeys) {
+    struct Shared {
+        const BanqueProba &of23, &of33;
+        std::vector<std::size_t> positions;
+        std::size_t rewordedRecord = 99, rewordedEvent = 99;
+    };
+    const auto upTo = [](std::size_t last) {
+        std::vector<std::size_t> positions(last);
+        std::iota(positions.begin(), positions.end(), 0);
+        return positions;
+    };
+    for (const Shared& shared : {Shared{of23.arrayRoue, of33.arrayRoue, upTo(9), 4, 3},
+                                 Shared{of23.arrayDe, of33.arrayDe, upTo(12), 7, 3},
+                                 Shared{of23.arrayLettres, of33.arrayLettres, upTo(12)},
+                                 Shared{of23.arrayJeton, of33.arrayJeton, {0, 6, 7}}})
+        for (const std::size_t position : shared.positions) {
+            const QuestionProba &a = shared.of23.at(position), &b = shared.of33.at(position);
+            EXPECT_EQ(a.values, b.values) << position;
+            EXPECT_EQ(a.colors, b.colors) << position;
+            ASSERT_EQ(a.evenements.size(), b.evenements.size()) << position;
+            for (std::size_t event = 0; event < a.evenements.size(); ++event) {
+                EXPECT_EQ(a.evenements[event].rep, b.evenements[event].rep) << position;
+                EXPECT_EQ(a.evenements[event].evt == b.evenements[event].evt,
+                          position != shared.rewordedRecord || event != shared.rewordedEvent)
+                    << a.evenements[event].evt;
+            }
+        }
+    EXPECT_EQ(of23.arrayRoue.at(8).niveau, 1);
+    EXPECT_EQ(of33.arrayRoue.at(8).niveau, 2);
 }
 
 TEST_F(ProbabilityBanks, AskTheirShareOfImpossibleAndCertainEvents) {

@@ -96,13 +96,41 @@ protected:
             tap("btValider");
         }
     }
+    /// Exercise 33 in a notation: 1 fraction, 2 decimal, 3 percentage. A right answer that the notation
+    /// cannot write exactly goes as a fraction. Returns the notation used.
+    int answerIn(int notation, bool right) {
+        const Fraction exact = chances();
+        const bool half = exact.vaut({1, 2});
+        const auto exactly = [&](int scale) { return scale * exact.numerateur % exact.denominateur == 0; };
+        std::string typed;
+        if (notation == 2)
+            typed = !right          ? (half ? "0,25" : "0,5")
+                    : exactly(1000) ? decimalText(1000 * exact.numerateur / exact.denominateur)
+                                    : "";
+        if (notation == 3)
+            typed = !right         ? (half ? "25" : "50")
+                    : exactly(100) ? std::to_string(100 * exact.numerateur / exact.denominateur)
+                                   : "";
+        if (typed.empty())
+            notation = 1;
+        if (const std::string box = numerote("Clavier01/c", notation); canTouch(box))
+            tap(box);
+        if (notation == 1)
+            EXPECT_EQ(answer(right ? exact : oneOff(exact)), right) << text(exo + "/val");
+        else {
+            type(typed);
+            EXPECT_EQ(validate(), right) << text(exo + "/val") << " " << typed;
+        }
+        return notation;
+    }
     Color colourOfField(int field) const {
         return piece(numerote(exo == "Exo23" ? "Clavier23/val" : "Clavier01/val", field))
             .tint()
             .applied(blanc);
     }
 
-    /// Ten questions, every other one wrong. Notes the devices met.
+    /// Ten questions, every other one wrong; exercise 33 goes through its notations two questions at a
+    /// time. Notes the devices met, and the notations as 11 to 13.
     void playSeries(int numExo, int niveau, std::set<std::pair<int, bool>>& met) {
         begin(numExo, 10, niveau);
         for (int question = 0; question < 10; ++question) {
@@ -115,7 +143,10 @@ protected:
                 EXPECT_EQ(text("a33") == "?", niveau > 2);
             }
             snapshot(name);
-            EXPECT_EQ(answer(right ? chances() : oneOff(chances())), right) << text(exo + "/val");
+            if (numExo == 33)
+                met.insert({10 + answerIn(1 + question / 2 % 3, right), right});
+            else
+                EXPECT_EQ(answer(right ? chances() : oneOff(chances())), right) << text(exo + "/val");
             snapshot(name + (right ? "-juste" : "-faux"));
             tapAnywhere();
         }
@@ -127,6 +158,15 @@ protected:
     std::string exo, correc;
 
 private:
+    /// "0,125", "0,5", "1".
+    static std::string decimalText(int thousandths) {
+        std::string text = std::to_string(thousandths / 1000);
+        if (thousandths % 1000 > 0) {
+            std::string digits = std::to_string(1000 + thousandths % 1000).substr(1);
+            text += "," + digits.erase(digits.find_last_not_of('0') + 1);
+        }
+        return text;
+    }
     static std::string letterOn(const Piece& tile) {
         for (const auto& child : tile.children())
             if (const auto* field = dynamic_cast<const TextField*>(child.get()))
@@ -136,12 +176,13 @@ private:
 };
 using Exercices23Et33Tour = Exercices23Et33;
 
-TEST_F(Exercices23Et33Tour, ProbaOnEveryDeviceAtEveryLevelRightAndWrong) {
+TEST_F(Exercices23Et33Tour, ProbaOnEveryDeviceAtEveryLevelInEveryNotationRightAndWrong) {
     for (const auto& [numExo, niveau] : {std::pair{23, 1}, {23, 2}, {33, 1}, {33, 2}, {33, 3}}) {
         std::set<std::pair<int, bool>> met;
-        for (int series = 0; series < 10 && met.size() < 12; ++series)
+        const std::size_t all = numExo == 23 ? 12 : 18;
+        for (int series = 0; series < 10 && met.size() < all; ++series)
             playSeries(numExo, niveau, met);
-        EXPECT_EQ(met.size(), 12U);
+        EXPECT_EQ(met.size(), all) << numExo << " at level " << niveau;
     }
 }
 
