@@ -268,6 +268,10 @@ TEST_F(Exercices23Et33, TheTotalTurnsRedOnlyWhenItIsNotThatOfTheKey) {
         EXPECT_EQ(colourOfField(2) == rouge, !reduced);
         next();
     }
+    reach([this] { return device() != Table && chances().seReduit(); });
+    answer(chances());
+    EXPECT_EQ(colourOfField(1), vert);
+    EXPECT_EQ(colourOfField(2), vert);
 }
 
 TEST_F(Exercices23Et33, TheUrnDrawsAtOnceInExercise33Only) {
@@ -286,6 +290,10 @@ TEST_F(Exercices23Et33, TheDeckShowsWhileItsButtonIsHeldUntilTheAnswer) {
     EXPECT_TRUE(sees("JeuDe32"));
     stage().pointer.release(centre("btCartes"));
     EXPECT_FALSE(sees("JeuDe32"));
+    stage().pointer.press(centre("btCartes"));
+    stage().pointer.move(centre("val"));
+    EXPECT_FALSE(sees("JeuDe32"));
+    stage().pointer.release(centre("val"));
     answer(chances());
     stage().pointer.press(centre("btCartes"));
     EXPECT_FALSE(sees("JeuDe32"));
