@@ -142,6 +142,11 @@ protected:
                 EXPECT_EQ(text("a13") == "?", niveau > 1);
                 EXPECT_EQ(text("a33") == "?", niveau > 2);
             }
+            // The wheel spins and the die rolls as the question comes; only the urn of exercise 33 draws.
+            const auto heard = [this](const char* sound) { return std::ranges::count(sounds, sound) > 0; };
+            EXPECT_EQ(heard("Loterie"), device() == Wheel);
+            EXPECT_EQ(heard("DeSound"), device() == Die);
+            EXPECT_EQ(heard("Lettres"), device() == Urn && numExo == 33);
             snapshot(name);
             if (numExo == 33)
                 met.insert({10 + answerIn(1 + question / 2 % 3, right), right});
