@@ -1,9 +1,12 @@
 #include "banks/Evenements.h"
 #include "banks/issues/Banques15.h"
 #include "banks/issues/Banques21.h"
+#include "common/PointsLettre.h"
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <regex>
 #include <set>
 
 namespace pof::test {
@@ -22,6 +25,83 @@ int nbCaracteres(const std::string& texte) {
 template <class T>
 int nbDifferents(const std::vector<T>& liste) {
     return static_cast<int>(std::set(liste.begin(), liste.end()).size());
+}
+
+/// Whether an outcome, as its box names it, has the property that the sentence states after "Obtenir ".
+/// Read from the words alone, apart from the banks' own events, so that a key which says otherwise fails.
+bool aLaPropriete(const std::string& propriete, const std::string& issue) {
+    std::smatch m;
+    static std::map<std::string, std::regex> motifs;
+    const auto est = [&](const std::string& motif) {
+        return std::regex_match(propriete, m, motifs.try_emplace(motif, motif).first->second);
+    };
+    const auto k = [&] { return std::stoi(m[1]); };
+    std::smatch carte;
+    if (std::regex_match(issue, carte, std::regex("(?:le |la |l')(\\S+) de (\\S+)"))) {
+        const std::string rang = carte[1];
+        const std::string enseigne = carte[2];
+        const bool rouge = enseigne == "Cœur" || enseigne == "Carreau";
+        if (est("une carte (rouge|noire)"))
+            return rouge == (m[1] == "rouge");
+        if (est("une figure \\(Valet, Dame ou Roi\\)"))
+            return rang == "Valet" || rang == "Dame" || rang == "Roi";
+        if (est("une? (\\S+) ou une? (\\S+)"))
+            return rang == m[1] || rang == m[2];
+        if (est("une? (\\S+)"))
+            return rang == m[1] || enseigne == m[1];
+    } else if (std::isupper(static_cast<unsigned char>(issue.at(0)))) {
+        const char lettre = issue.at(0);
+        const bool voyelle = std::string_view("AEIOUY").find(lettre) != std::string_view::npos;
+        const int points = pointsLettre(lettre);
+        if (est("(?:une |de )?(voyelle|consonne)"))
+            return voyelle == (m[1] == "voyelle");
+        if (est("(?:une |de )?lettre du mot ([A-Z]+)"))
+            return m[1].str().find(lettre) != std::string::npos;
+        if (est("une lettre qui vaut exactement (\\d+) points?"))
+            return points == k();
+        if (est("une lettre qui vaut plus de (\\d+) points?"))
+            return points > k();
+        if (est("une lettre qui vaut au moins (\\d+) points?"))
+            return points >= k();
+        if (est("une lettre qui vaut moins de (\\d+) points?"))
+            return points < k();
+        if (est("une lettre placée (avant|après) ([A-Z]) dans l'alphabet"))
+            return m[1] == "avant" ? lettre < m[2].str().at(0) : lettre > m[2].str().at(0);
+    } else {
+        const int n = std::stoi(issue);
+        if (est("un nombre (pair|impair)"))
+            return (n % 2 == 0) == (m[1] == "pair");
+        if (est("un multiple de (\\d+)") || est("un nombre divisible par (\\d+)"))
+            return n % k() == 0;
+        if (est("un nombre qui n'est pas (?:un multiple de|divisible par) (\\d+)"))
+            return n % k() != 0;
+        if (est("un diviseur de (\\d+)"))
+            return n != 0 && k() % n == 0;
+        if (est("un nombre plus grand que (\\d+)"))
+            return n > k();
+        if (est("un nombre plus petit que (\\d+)"))
+            return n < k();
+        if (est("(\\d+) ou plus"))
+            return n >= k();
+        if (est("(\\d+) ou moins"))
+            return n <= k();
+        if (est("le double de (\\d+)"))
+            return n == 2 * k();
+        // A table goes from 1 times to 10 times its number.
+        if (est("un résultat de la table de (\\d+)"))
+            return n % k() == 0 && n >= k() && n <= 10 * k();
+        if (est("un nombre qui n'est pas un résultat de la table de (\\d+)"))
+            return !(n % k() == 0 && n >= k() && n <= 10 * k());
+    }
+    throw std::invalid_argument("no reading of \"" + propriete + "\" for " + issue);
+}
+
+/// Whether an outcome realises the event that the sentence states.
+bool realise(const std::string& evt, const std::string& issue) {
+    std::smatch m;
+    if (!std::regex_match(evt, m, std::regex("(Obtenir|Ne pas obtenir) (.+)\\.")))
+        throw std::invalid_argument("not an event: " + evt);
+    return aLaPropriete(m[2], issue) != (m[1] == "Ne pas obtenir");
 }
 
 template <class Question, class Mesure>
@@ -78,6 +158,31 @@ TEST(Banques21, EveryQuestionCanBeAnsweredOnSixBoxes) {
         }
     }
     EXPECT_THAT(tailles, ElementsAre(23, 21, 21, 24, 11));
+}
+
+TEST(Banques21, EveryKeyIsWhatTheSentenceSaysOfTheDevice) {
+    for (const auto& banque :
+         {arrayDe21(), arrayRoue21(), arrayLettres21(), arrayJetons21(), arrayCartes21()})
+        for (const QuestionIssues& q : banque) {
+            SCOPED_TRACE(q.evt);
+            std::vector<std::string> attendues;
+            for (const std::string& issue : q.issues)
+                if (realise(q.evt, issue))
+                    attendues.push_back(issue);
+            EXPECT_THAT(q.rep, UnorderedElementsAreArray(attendues));
+            const std::string& premiere = q.values.front();
+            if (premiere.size() > 1 && std::isupper(static_cast<unsigned char>(premiere[0])))
+                continue; // Card codes, which the boxes name in words.
+            // Every label has its box, but 0, which the event must then leave out.
+            std::vector<std::string> labels;
+            for (const std::string& label : q.values)
+                if (label != "0" && std::ranges::count(labels, label) == 0)
+                    labels.push_back(label);
+            EXPECT_EQ(q.issues, labels);
+            if (std::ranges::count(q.values, "0") > 0) {
+                EXPECT_FALSE(realise(q.evt, "0"));
+            }
+        }
 }
 
 TEST(Banques21, SentenceAndKeyComeFromOneEvent) {

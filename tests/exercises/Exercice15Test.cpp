@@ -147,5 +147,26 @@ TEST_F(Exercice15, QuitDuringASpinSilencesTheWheel) {
     EXPECT_TRUE(atHome());
 }
 
+TEST_F(Exercice15, NothingActsAfterAConfirmedQuit) {
+    for (const auto& [frame, wanted] : kinds) {
+        SCOPED_TRACE(wanted);
+        startAt(wanted);
+        touch(button(false));
+        const std::string device = wanted == "roue" ? "roue" : wanted == "jeu" ? "btCartes" : "nb1";
+        if (wanted == "roue")
+            touch(device);
+        touch("ClipExit/bt");
+        wait(0.4s);
+        touch("ConfirmQuit/btQuitter");
+        sounds.clear();
+        for (; find("Exo15"); wait(frameLength))
+            for (const std::string& control : {device, std::string("nb0"), std::string("btValider")})
+                tapAt(centre(control));
+        settle();
+        EXPECT_THAT(sounds, testing::Each("Intro"));
+        EXPECT_TRUE(atHome());
+    }
+}
+
 } // namespace
 } // namespace pof::test

@@ -103,6 +103,21 @@ TEST_F(Exercice22, RedoStartsAfreshAndAQuizLeftEarlyKeepsTheResult) {
     EXPECT_EQ(text("Menu22/val"), "20%");
 }
 
+TEST_F(Exercice22, NothingActsAfterAConfirmedQuit) {
+    begin();
+    touch("Exo22/bt1");
+    touch("ClipExit/bt");
+    wait(0.4s);
+    touch("ConfirmQuit/btQuitter");
+    sounds.clear();
+    for (; find("Exo22"); wait(frameLength))
+        for (const char* control : {"Exo22/btValider", "Exo22/bt2"})
+            tapAt(centre(control));
+    settle();
+    EXPECT_THAT(sounds, testing::Each("Intro"));
+    EXPECT_TRUE(atHome());
+}
+
 TEST_F(Exercice22, AResultThatCannotBeSavedStillGivesItsEndScreen) {
     begin();
     std::filesystem::remove_all(folder() / "stores");
