@@ -143,7 +143,7 @@ constexpr std::array<QuestionQuiz, nbQuestionsQuiz> questions{{
     {"À la kermesse, Noé fait tourner cette roue équilibrée. Ses secteurs ont tous la même taille.",
      "Combien de chances a-t-il d'obtenir du bleu ?",
      {"3 chances sur 8", "3 chances sur 5", "1 chance sur 3"},
-     "On compte les secteurs bleus, puis tous les secteurs, même les bleus : 3 sur 8.\n"
+     "On compte les secteurs bleus, puis tous les secteurs, y compris les bleus : 3 sur 8.\n"
      "Il y a trois couleurs, mais elles n'occupent pas toutes la même place.",
      roueDeTroisCouleurs},
     {"On mélange ces six cartes et on en tire une au hasard.",
@@ -157,7 +157,7 @@ constexpr std::array<QuestionQuiz, nbQuestionsQuiz> questions{{
      {"Face a plus de chances de sortir que pile.", "Pile et face ont les mêmes chances.",
       "Pile a plus de chances de sortir que face."},
      "La pièce n'a pas de mémoire : les lancers d'avant ne changent rien.\n"
-     "À chaque lancer, pile et face ont chacun une chance sur deux.",
+     "À chaque lancer, pile et face ont chacune une chance sur deux.",
      quatreFoisPile},
     {"Jade choisit une urne, puis y tire un jeton au hasard. Elle gagne si le jeton est rouge.",
      "Quelle urne lui donne le plus de chances\nde gagner ?",
@@ -166,7 +166,7 @@ constexpr std::array<QuestionQuiz, nbQuestionsQuiz> questions{{
      "plus de jetons rouges, mais c'est moins de la moitié : 3 sur 8.",
      deuxUrnes},
     {"On tire une carte au hasard dans un jeu de 32 cartes.",
-     "Combien de chances a-t-on\nde ne pas tirer un as ?",
+     "Combien de chances a-t-on\nde ne pas tirer d'as ?",
      {"4 chances sur 32", "28 chances sur 32", "31 chances sur 32"},
      "Le jeu compte 4 as : cœur, carreau, pique et trèfle. Toutes les autres cartes\n"
      "réalisent l'événement : 32 − 4 = 28. On a donc 28 chances sur 32.",

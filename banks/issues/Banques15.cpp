@@ -133,7 +133,7 @@ std::vector<QuestionDenombrement> arrayJeton15() {
     const std::vector<Color> sixCouleurs{rouge, bleu, jaune, vert, violet, marron};
     const std::vector<Color> troisCouleurs{bleu, jaune, rouge, jaune, rouge, bleu};
     Evenement sansMultipleDe5 = nonMultipleDe(5);
-    sansMultipleDe5.auPluriel = "ne portent pas un multiple de 5";
+    sansMultipleDe5.auPluriel = "ne portent pas de multiple de 5";
     return {
         tirageDeJeton(unies({rouge, bleu, jaune, vert}), tous, couleur,
                       {"Tu tires au hasard un de ces jetons et tu regardes sa couleur.",
@@ -146,7 +146,7 @@ std::vector<QuestionDenombrement> arrayJeton15() {
         tirageDeJeton(nombres({10, 20, 30, 20, 10}, {bleu, rouge, vert, jaune, violet}), tous, couleur,
                       {"Pour connaître la couleur de son équipe, Ali tire au hasard un de ces jetons.",
                        {2, 3, 5, 6, 10},
-                       "Ali peut tirer {n} jetons : {liste}"}),
+                       "Ali peut tirer l'un des {n} jetons : {liste}"}),
         tirageDeJeton(nombres({3, 3, 3, 7, 7, 7}, sixCouleurs), tous, couleur,
                       {"On met ces jetons dans un sac, on en tire un au hasard et on observe sa couleur.",
                        {2, 3, 5, 6, 7},
@@ -160,21 +160,22 @@ std::vector<QuestionDenombrement> arrayJeton15() {
                        {2, 4, 5, 8, 10},
                        "La couleur ne compte pas. Les jetons portent {n} numéros : {liste}"}),
         tirageDeJeton(nombres({3, 8, 11, 14, 25}, {rouge, bleu, jaune, violet, vert}), pair(), valeur,
-                      {"Jules garde les {groupe}, en tire un au hasard et lit ce nombre.", {2, 3, 4, 5, 8}}),
+                      {"Jules garde les {groupe}, en tire un au hasard et lit son nombre.", {2, 3, 4, 5, 8}}),
         tirageDeJeton(nombres({12, 7, 30, 16, 21, 4}, troisCouleurs), pair(), valeur,
-                      {"On tire au hasard un des {groupe} et on note ce nombre.", {2, 3, 4, 5, 6}}),
+                      {"On tire au hasard un des {groupe} et on note son nombre.", {2, 3, 4, 5, 6}}),
         tirageDeJeton(nombres({5, 18, 10, 12, 9, 20}, sixCouleurs), plusGrandQue(10), valeur,
-                      {"Tu tires au hasard un des {groupe} et tu lis ce nombre.",
+                      {"Tu tires au hasard un des {groupe} et tu lis son nombre.",
                        {2, 3, 4, 6, 10},
                        "10 n'est pas plus grand que 10. Il reste {n} jetons : {liste}"}),
         tirageDeJeton(nombres({6, 2, 9, 5, 8, 7}, troisCouleurs), plusGrandQue(4), valeur,
-                      {"Sofia pioche au hasard un des {groupe} et note ce nombre.", {1, 3, 4, 5, 6}}),
+                      {"Sofia pioche au hasard un des {groupe} et note son nombre.", {1, 3, 4, 5, 6}}),
         tirageDeJeton(nombres({5, 2, 5, 8, 5, 9}, sixCouleurs), leNombre(5), couleur,
                       {"Jade tire au hasard un des {groupe}, puis note son nombre et sa couleur.",
                        {2, 3, 4, 5, 6},
                        "Le nombre 5 est écrit sur {n} jetons : {liste}"}),
-        tirageDeJeton(nombres({9, 13, 15, 6, 23, 27}, troisCouleurs), multipleDe(3), valeur,
-                      {"Enzo garde les {groupe}, en pioche un au hasard et lit ce nombre.", {1, 2, 3, 4, 6}}),
+        tirageDeJeton(
+            nombres({9, 13, 15, 6, 23, 27}, troisCouleurs), multipleDe(3), valeur,
+            {"Enzo garde les {groupe}, en pioche un au hasard et lit son nombre.", {1, 2, 3, 4, 6}}),
         tirageDeJeton(nombres({10, 14, 25, 5, 22, 30}, sixCouleurs), sansMultipleDe5, valeur,
                       {"On tire au hasard un des {groupe} et on lit son numéro.", {2, 3, 4, 5, 6}}),
     };
