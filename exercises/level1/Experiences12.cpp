@@ -36,7 +36,11 @@ void Experiences12::setExemple(Piece& exercice, int numExemple, const Issues& is
     case Categorie12::Roue:
         dispositifs.roue.setDataRoue(exercice["roue"], etiquettes, couleursDe(issues));
         break;
-    case Categorie12::Cible: exercice["cible"].setFrame(numExemple); break;
+    case Categorie12::Cible:
+        // A dart in flight stops where it is, and the next press throws it from below again.
+        tweens.cancel(exercice["cible"]["flechette"]);
+        exercice["cible"].setFrame(numExemple);
+        break;
     case Categorie12::Urne:
         dispositifs.boite.setUrne(poseBoite(exercice), etiquettes, couleursDe(issues));
         break;

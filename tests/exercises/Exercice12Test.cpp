@@ -153,13 +153,22 @@ TEST_F(Exercice12, OneStatementIsTickedAtATimeAndValidatedOnce) {
 }
 
 TEST_F(Exercice12, TheScreenEndsInPlaceWhenChangedDuringItsEntrance) {
-    open(12);
-    touch("cat1");
-    wait(0.6s);
-    touch("btExe2");
-    touch("btMenu5");
-    settle();
-    EXPECT_NEAR(piece("Exo12").stageBox().bottom(), stage().size.h, 0.01);
+    for (const char* way : {"btExe2", "btMenu5", "ClipExit/bt"}) {
+        SCOPED_TRACE(way);
+        open(12);
+        touch("cat1");
+        wait(0.6s);
+        touch(way);
+        settle();
+        if (way == std::string_view("ClipExit/bt")) {
+            EXPECT_TRUE(atHome());
+            EXPECT_FALSE(find("Exo12"));
+            continue;
+        }
+        EXPECT_NEAR(piece("Exo12").stageBox().bottom(), stage().size.h, 0.01);
+        EXPECT_NEAR(piece("Exo12").stageBox().centre().x, stage().size.w / 2, 0.01);
+        tap("ClipExit/bt");
+    }
 }
 
 TEST_F(Exercice12, LeavingADeviceInMotionLeavesNothingStuck) {
@@ -192,6 +201,21 @@ TEST_F(Exercice12, TheWheelSpinsOnThroughAChangeOfExampleAndItsOwnTab) {
         wait(0.1s);
         EXPECT_NE(piece("roues").rotation(), before) << way;
     }
+}
+
+TEST_F(Exercice12, ADartInFlightStopsWhereItIsWhenTheExampleChanges) {
+    enter(4);
+    touch("Exo12/cible");
+    wait(0.3s);
+    sounds.clear();
+    touch("btExe2");
+    const Point stopped = piece("flechette").position();
+    wait(1s);
+    EXPECT_EQ(piece("flechette").position(), stopped);
+    EXPECT_NE(stopped, (Point{0, 140}));
+    EXPECT_EQ(piece("flechette/pointe").frame(), 1);
+    EXPECT_THAT(sounds, IsEmpty());
+    EXPECT_EQ(piece("Exo12/cible").frame(), 2);
 }
 
 TEST_F(Exercice12, TheDeckButtonComesAndGoesWithTheCards) {
