@@ -1,9 +1,11 @@
 #include "assets/devices/Boites.h"
 #include "assets/devices/Cartes.h"
+#include "assets/devices/Des.h"
 #include "assets/devices/Roue.h"
 #include "assets/devices/Tableau.h"
 #include "devices/Dispositifs.h"
 #include "devices/Tableau.h"
+#include "devices/Tetraedre.h"
 #include "tests/support/Played.h"
 
 namespace pof::test {
@@ -63,6 +65,25 @@ TEST_F(GalerieTour, BoxesHandAndTable) {
     tap("cartes/carte1");
     tap("lettres");
     snapshot("devices-boxes-drawn");
+}
+
+TEST_F(GalerieTour, DiceAtRestAndInTheAir) {
+    De single{plateau};
+    devices.de.initCube(supportDe(sheet, "cible", {150, 200}, 130), {1, 2, 3, 4, 5, 6});
+    single.initCube(supportDe(sheet, "cible", {400, 200}, 130), {4, 4, 4, 4, 5, 5});
+    single.lancerCube();
+    devices.deuxDes.initCube2(
+        supportDe(sheet, "cible1", {640, 200}, 110), supportDe(sheet, "cible2", {880, 200}, 110), [] {},
+        [](int, int) {});
+    tap("cible1");
+    std::vector<std::shared_ptr<Tetraedre>> tetraedres;
+    for (const double x : {250, 700}) {
+        tetraedres.push_back(Tetraedre::cree(plateau, sheet));
+        tetraedres.back()->setPosition({x, 600}).setScale(2.2);
+    }
+    tetraedres.back()->lancerDe();
+    wait(0.25s);
+    snapshot("devices-dice");
 }
 
 TEST_F(GalerieTour, TheWholeDeckFitsTheWindowFromACorner) {
