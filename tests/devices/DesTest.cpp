@@ -125,6 +125,18 @@ TEST_F(TwoDice, AThrowStartedOverLandsOnceAndAStoppedOneNever) {
     EXPECT_THAT(sounds, SizeIs(3));
 }
 
+TEST_F(TwoDice, APairDroppedInTheAirLeavesTheNextOneAlone) {
+    setUpPair();
+    tap(cible1);
+    ticks(5);
+    setUpPair();
+    ticks(20);
+    EXPECT_THAT(landed, IsEmpty());
+    EXPECT_EQ(std::pair(faceShown(cible1), faceShown(cible2)), std::pair(2, 2));
+    EXPECT_THAT(cible1.children(), SizeIs(1));
+    EXPECT_TRUE(stage.idle());
+}
+
 class FourSidedDie : public BarePlateau {
 protected:
     FourSidedDie() { de->setPosition({200, 150}); }
