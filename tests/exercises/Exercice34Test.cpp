@@ -43,12 +43,16 @@ TEST_F(Exercice34Tour, TheTableCountsTwentyFiveThrows) {
 
 TEST_F(Exercice34Tour, WrongAnswers) {
     reach(2);
-    expectRefused({{"2/11", "La plus petite somme est correcte, mais pas la plus grande !"},
+    expectRefused({{"2/", "Complète les deux valeurs demandées avant de valider !"},
+                   {"2/11", "La plus petite somme est correcte, mais pas la plus grande !"},
                    {"1/12", "La plus grande somme est correcte, mais pas la plus petite !"},
                    {"1/6", "Aucune des deux valeurs n'est correcte, réfléchis bien !"}});
     reach(4);
     const std::string rarer = " Non, il y a une valeur plus fréquente que celle-ci dans ton tableau !";
-    expectRefused({{std::to_string(sumsByCount().front()), rarer}, {"13", rarer}, {"0", rarer}});
+    expectRefused({{"", "Indique une valeur avant de valider !"},
+                   {std::to_string(sumsByCount().front()), rarer},
+                   {"13", rarer},
+                   {"0", rarer}});
 
     reach(5);
     EXPECT_FALSE(sees("btValider") || canTouch("btValider"));
@@ -90,13 +94,16 @@ TEST_F(Exercice34Tour, WrongAnswers) {
 }
 
 TEST_F(Exercice34, ARunAfterAQuitInMidThrowStartsAfresh) {
-    reach(3);
-    throwDice();
-    touch("cible1/Cube");
-    quitAndConfirm();
-    EXPECT_TRUE(atHome() && stage().idle());
-    reach(1);
-    EXPECT_EQ(text("somme"), "");
+    for (const int target : {1, 3}) {
+        reach(target);
+        throwDice();
+        touch("cible1/Cube");
+        quitAndConfirm();
+        EXPECT_TRUE(atHome() && stage().idle()) << target;
+        reach(1);
+        wait(3s);
+        EXPECT_EQ(text("somme"), "") << target;
+    }
     reach(3);
     throwDice();
     EXPECT_EQ(text("valNbLancer"), "1");

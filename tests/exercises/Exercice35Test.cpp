@@ -54,6 +54,31 @@ TEST_F(Exercice35, LeavingStopsTheWheelItsSoundAndTheToken) {
     }
 }
 
+// Nothing of the game acts once its page is left, even a token on its way or a replay that fades.
+TEST_F(Exercice35, LeavingDuringADrawOrAReplayLeavesNothingBehind) {
+    for (const bool replay : {false, true}) {
+        for (const bool quit : {true, false}) {
+            SCOPED_TRACE(std::string(replay ? "replay, " : "draw, ") + (quit ? "quit" : "next"));
+            reach(1);
+            touch("roue");
+            wait(5s);
+            if (replay) {
+                tap("boiteJetons");
+                touch("btAgain");
+            } else {
+                touch("boiteJetons");
+            }
+            wait(0.1s);
+            quit ? quitAndConfirm() : next();
+            wait(1s);
+            EXPECT_TRUE(stage().idle());
+            EXPECT_TRUE(quit ? atHome() : page() == 2 && !find("boiteJetons"));
+            if (!quit)
+                quitAndConfirm();
+        }
+    }
+}
+
 TEST_F(Exercice35Tour, TheBoxIsAToyAndAnEmptyFieldIsSilent) {
     reach(4);
     for (int draw = 0; draw < 2; ++draw) {
@@ -73,9 +98,12 @@ TEST_F(Exercice35Tour, TheBoxIsAToyAndAnEmptyFieldIsSilent) {
     EXPECT_EQ(text("sortie"), "Indique une valeur avant de valider !");
     EXPECT_THAT(sounds, IsEmpty());
     expectRefused({{"4", "Non, ce n'est pas la bonne réponse..."}});
+    reach(8);
+    const std::string wrong = "Ah non, ce n'est pas la bonne réponse !";
+    expectRefused(
+        {{"5/1", wrong}, {"0/5", wrong}, {"1/0", "Une fraction avec un dénominateur égal à 0, vraiment ?"}});
     reach(12);
-    expectRefused({{"1/12", "Ah non, ce n'est pas la bonne réponse !"},
-                   {"/4", "Complète les deux valeurs demandées avant de valider !"}});
+    expectRefused({{"1/12", wrong}, {"/4", "Complète les deux valeurs demandées avant de valider !"}});
 }
 
 TEST_F(Exercice35Tour, WrongLabelsGetASilentAlertUntilTheNextPress) {
