@@ -95,7 +95,7 @@ void nombrePair(Piece& p) {
     quatreFaces(p);
     kit::well(p, Rect::centred(480, 84, {141, -432}), blanc);
     kit::label(p, "« Obtenir un nombre pair »", Rect::centred(480, 84, {141, -432}), bold(30, deep(orange)));
-    choix(p, 1, -364, "Quelles chances cet événement a-t-il de se réaliser ?",
+    choix(p, 1, -364, "Combien de chances cet événement a-t-il de se réaliser ?",
           {"1 chance sur 4", "2 chances sur 4", "3 chances sur 4"});
     validation(p, "Compte les faces qui conviennent, choisis ta réponse, puis valide.");
     cocheLesFaces(lecon(p, {.texte = "Les issues 2 et 4 le réalisent.\n"
