@@ -50,8 +50,8 @@ void Renderer::forgetUnusedImages() {
         image.shown = false;
 }
 
-bool Renderer::settled() const {
-    return revision_ == stage_.revision() && inexact_.empty();
+bool Renderer::settled(double pixelRatio) const {
+    return revision_ == stage_.revision() && pixelRatio_ == pixelRatio && inexact_.empty();
 }
 
 void Renderer::paint(QPainter& painter, const QRect& area) {

@@ -15,8 +15,9 @@ public:
     QRect refresh(double pixelRatio = 1);
     /// Paints an area of the last picture. The painter's unit must be the device pixel.
     void paint(QPainter& painter, const QRect& area);
-    /// Whether `refresh` would find nothing to do.
-    bool settled() const;
+    /// Whether `refresh` at this pixel ratio would find nothing to do. A window that has moved to a screen of
+    /// another density is not settled, so that its picture is made again at the new one.
+    bool settled(double pixelRatio = 1) const;
 
     /// The whole stage as it is now.
     static QImage picture(const Stage& stage);

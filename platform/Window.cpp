@@ -134,7 +134,7 @@ void Window::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), emptyStage);
     painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
     renderer_.paint(painter, scaled(event->rect(), devicePixelRatio()));
-    if (!renderer_.settled())
+    if (!renderer_.settled(devicePixelRatio()))
         wake();
 }
 

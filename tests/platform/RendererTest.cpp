@@ -36,6 +36,16 @@ TEST_F(Rendering, RepaintsOnlyWhatChanged) {
     EXPECT_EQ(renderer.refresh(), QRect(288, 188, 34, 24));
 }
 
+TEST_F(Rendering, ANewPixelRatioPaintsEverythingAgain) {
+    square("still", {60, 60});
+    Renderer renderer(stage);
+    renderer.refresh();
+    EXPECT_TRUE(renderer.settled());
+    EXPECT_FALSE(renderer.settled(2)); // The window has moved to a denser screen, at rest.
+    EXPECT_TRUE(renderer.refresh(2).contains(QRect(20, 20, 200, 200))); // The square, twice as large.
+    EXPECT_TRUE(renderer.settled(2));
+}
+
 using RenderedApp = Played;
 
 TEST_F(RenderedApp, PartialRepaintsLeaveNoTraceAndStopAtRest) {
