@@ -47,7 +47,7 @@ void Cube::dessine() const {
     const double hauteur = 1 - loinDuSommet * loinDuSommet;
     de["corps"].setY(-0.55 * areteCube * hauteur).setScale(1 + 0.14 * hauteur);
     de["ombre"].setScale(1 - 0.25 * hauteur).setAlpha(1 - 0.5 * hauteur);
-    tourneSolide(de, solideCube(), pose(), couleur);
+    tourneSolide(de, solideCube(), pose(), couleur, enVol());
 }
 
 } // namespace pof

@@ -6,6 +6,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <utility>
 
 namespace pof {
@@ -35,8 +36,12 @@ QRect Renderer::refresh(double pixelRatio) {
         pixelRatio_ = pixelRatio;
         DisplayList list = flatten(stage_, pixelRatio);
         area = area.united(damage(list_, list));
-        list_ = std::move(list);
+        std::swap(list_, list);
+        findRedrawings(list);
         forgetUnusedImages();
+    } else {
+        // What was drawn anew now holds still.
+        redrawn_.clear();
     }
     return toQt(area).toAlignedRect();
 }
@@ -48,6 +53,21 @@ void Renderer::forgetUnusedImages() {
     std::erase_if(images_, [](const auto& entry) { return !entry.second.shown; });
     for (auto& [key, image] : images_)
         image.shown = false;
+}
+
+void Renderer::findRedrawings(const DisplayList& before) {
+    std::unordered_set<const Drawing*> replacing;
+    redrawn_.clear();
+    for (std::size_t i = 0; i < std::min(before.size(), list_.size()); ++i) {
+        const Drawing* was = before[i].drawing.get();
+        const Drawing* is = list_[i].drawing.get();
+        if (was && is && was != is && is->blur == 0) {
+            replacing.insert(is);
+            if (replacing_.contains(was))
+                redrawn_.insert(is);
+        }
+    }
+    replacing_ = std::move(replacing);
 }
 
 bool Renderer::settled(double pixelRatio) const {
@@ -88,6 +108,12 @@ void Renderer::paint(QPainter& painter, const QRect& area) {
 void Renderer::paintItem(QPainter& painter, const DisplayItem& item, FrameWork& work) {
     if (!ItemImage::suits(item))
         return paintDirectly(painter, item);
+    // Painted directly, it is still made exact once it holds still, since it is then no longer redrawn.
+    if (!exact_ && redrawn_.contains(item.drawing.get())) {
+        paintDirectly(painter, item);
+        inexact_ = inexact_.united(item.bounds);
+        return;
+    }
     ItemImage& image = imageOf(item);
     if (!item.text)
         image.update(item, work);

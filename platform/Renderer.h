@@ -3,6 +3,7 @@
 #include "platform/ItemImage.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace pof {
 
@@ -25,6 +26,7 @@ public:
 private:
     ItemImage& imageOf(const DisplayItem& item);
     void forgetUnusedImages();
+    void findRedrawings(const DisplayList& before);
     void paintItem(QPainter& painter, const DisplayItem& item, FrameWork& work);
 
     const Stage& stage_;
@@ -34,6 +36,9 @@ private:
     bool exact_ = false;
     Rect inexact_; ///< What was painted the quick way, and must be painted again.
     std::unordered_map<const void*, ItemImage> images_;
+    /// Drawings that took the place of others in the last change, and those that did so twice running:
+    /// something drawn anew at each step, whose image would serve only once.
+    std::unordered_set<const Drawing*> replacing_, redrawn_;
 };
 
 } // namespace pof

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 // A rounded solid is a smaller, sharp one grown by a ball: balls at its corners, strips of cylinder along
 // its edges, and flat faces. The colour of a point depends on its normal alone, so the three always meet.
@@ -27,17 +28,60 @@ double longueur(Point p) {
     return std::hypot(p.x, p.y);
 }
 
+/// The convex polygon grown by a disc: what the polygon and its outline with round joins cover together,
+/// but much quicker to fill than the outline is to stroke. Empty for a polygon with no area.
+Path elargi(const std::vector<Point>& sommets, double rayon) {
+    const std::size_t n = sommets.size();
+    Point centre{};
+    double aire = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point a = sommets[i], b = sommets[(i + 1) % n];
+        centre = centre + a * (1.0 / static_cast<double>(n));
+        aire += a.x * b.y - b.x * a.y;
+    }
+    Path chemin;
+    if (std::abs(aire) < 1e-3)
+        return chemin;
+    const auto dehors = [&](std::size_t i) {
+        const Point a = sommets[i], b = sommets[(i + 1) % n];
+        const Point normale = Point{b.y - a.y, a.x - b.x} * (1 / longueur(b - a));
+        return scalaire(normale, (a + b) * 0.5 - centre) < 0 ? normale * -1 : normale;
+    };
+    const auto angle = [](Point p) { return std::atan2(p.x, -p.y) * 180 / std::numbers::pi; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point b = sommets[(i + 1) % n];
+        if (longueur(b - sommets[i]) < 1e-6)
+            continue;
+        const Point normale = dehors(i);
+        std::size_t suivant = (i + 1) % n;
+        while (longueur(sommets[(suivant + 1) % n] - sommets[suivant]) < 1e-6)
+            suivant = (suivant + 1) % n;
+        const double debut = angle(normale);
+        const double ecart = std::remainder(angle(dehors(suivant)) - debut, 360.0);
+        chemin.lineTo(sommets[i] + normale * rayon).lineTo(b + normale * rayon).arc(b, rayon, debut, ecart);
+    }
+    return chemin.close();
+}
+
 class Peintre {
 public:
-    Peintre(Piece& toile, const Solide& solide, Color couleur)
-        : toile(toile), solide(solide), tons{couleur.lighter(0.4), couleur, couleur.mixed(theme::ink, 0.13),
-                                             couleur.mixed(theme::ink, 0.38)} {}
+    Peintre(Piece& toile, const Solide& solide, Color couleur, bool enMouvement)
+        : toile(toile), solide(solide),
+          enMouvement(enMouvement), tons{couleur.lighter(0.4), couleur, couleur.mixed(theme::ink, 0.13),
+                                         couleur.mixed(theme::ink, 0.38)} {}
 
     /// `faces` are the planes of the faces that can be seen.
     void peint(const std::vector<Placement>& faces) const {
+        const Color bord = tons[1].mixed(theme::ink, 0.55);
+        const double epaisseur = 2 * solide.arrondi + 2.6;
         for (const Placement& face : faces) {
             const Path plat = polygon(solide.contour).mapped(creux(face).flat());
-            toile.stroke(plat, tons[1].mixed(theme::ink, 0.55), 2 * solide.arrondi + 2.6).fill(plat, tons[2]);
+            const Path large = enMouvement ? elargi(plat.points(), epaisseur / 2) : Path{};
+            if (large.points().empty())
+                toile.stroke(plat, bord, epaisseur);
+            else
+                toile.fill(large, bord);
+            toile.fill(plat, tons[2]);
         }
         coins(faces);
         for (const Placement& face : faces)
@@ -46,7 +90,11 @@ public:
         for (const Placement& face : faces) {
             const Path plat = polygon(solide.contour).mapped(face.flat());
             const Color couleur = ton(aPlat(face.turn({0, 0, -1})));
-            toile.fill(plat, couleur).stroke(plat, couleur, 0.8);
+            // A thin outline closes the seams with the edges.
+            if (const Path large = enMouvement ? elargi(plat.points(), 0.4) : Path{}; !large.points().empty())
+                toile.fill(large, couleur);
+            else
+                toile.fill(plat, couleur).stroke(plat, couleur, 0.8);
         }
     }
 
@@ -106,6 +154,7 @@ private:
 
     Piece& toile;
     const Solide& solide;
+    bool enMouvement;
     std::vector<Color> tons;
 };
 
@@ -127,7 +176,7 @@ void construitSolide(Piece& de, const Solide& solide, const std::function<void(P
     }
 }
 
-void tourneSolide(Piece& de, const Solide& solide, Pose pose, Color couleur) {
+void tourneSolide(Piece& de, const Solide& solide, Pose pose, Color couleur, bool enMouvement) {
     Piece& vue = de["corps"]["vue"];
     Piece& axeX = vue["biais"]["axeX"].setRotationX(pose.x);
     Piece& axeY = axeX["axeY"].setRotationY(pose.y);
@@ -145,7 +194,7 @@ void tourneSolide(Piece& de, const Solide& solide, Pose pose, Color couleur) {
     }
     Piece& matiere = de["corps"]["matiere"];
     matiere.removeChildren();
-    Peintre(matiere, solide, couleur).peint(visibles);
+    Peintre(matiere, solide, couleur, enMouvement).peint(visibles);
 }
 
 } // namespace pof

@@ -33,6 +33,7 @@ struct Solide {
 /// into the piece `pix<i>`. Nothing shows before the first `tourneSolide`.
 void construitSolide(Piece& de, const Solide& solide, const std::function<void(Piece&, int)>& marque);
 /// Draws the body in that pose, lit from the upper left, with the marks of the faces that can be seen.
-void tourneSolide(Piece& de, const Solide& solide, Pose pose, Color couleur);
+/// In motion, its outlines are filled rather than stroked: much quicker, and all but the same pixels.
+void tourneSolide(Piece& de, const Solide& solide, Pose pose, Color couleur, bool enMouvement = false);
 
 } // namespace pof

@@ -46,25 +46,42 @@ TEST_F(Rendering, ANewPixelRatioPaintsEverythingAgain) {
     EXPECT_TRUE(renderer.settled(2));
 }
 
-using RenderedApp = Played;
+/// The app painted as on a screen, by parts, from frame to frame.
+class RenderedApp : public Played {
+protected:
+    RenderedApp() {
+        onFrame = [this] {
+            QPainter painter(&screen);
+            renderer.paint(painter, renderer.refresh());
+        };
+    }
+
+    void expectExactAtRest() {
+        EXPECT_TRUE(stage().idle());
+        EXPECT_TRUE(renderer.refresh().isEmpty());
+        EXPECT_TRUE(screen == Renderer::picture(stage()));
+    }
+
+    Renderer renderer{stage()};
+    QImage screen = Renderer::picture(stage());
+};
 
 TEST_F(RenderedApp, PartialRepaintsLeaveNoTraceAndStopAtRest) {
-    Renderer renderer(stage());
-    QImage screen = Renderer::picture(stage());
-    onFrame = [&] {
-        QPainter painter(&screen);
-        renderer.paint(painter, renderer.refresh());
-    };
     for (const char* button : {"btPlus", "a9", "Detail/btClose", "btClose"})
         tap(button);
     start(13);
     tap("Exo13/bt2");
     tap("Exo13/btValider");
     wait(0.1s);
+    expectExactAtRest();
+}
 
-    EXPECT_TRUE(stage().idle());
-    EXPECT_TRUE(renderer.refresh().isEmpty());
-    EXPECT_TRUE(screen == Renderer::picture(stage()));
+// Each step of a throw draws the dice anew.
+TEST_F(RenderedApp, DiceComeToRestExactly) {
+    start(34);
+    touch("Cube");
+    wait(1s);
+    expectExactAtRest();
 }
 
 } // namespace
