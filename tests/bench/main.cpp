@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace pof::test {
 namespace {
@@ -36,6 +37,12 @@ struct Figures {
         median = frames.at(frames.size() / 2);
         at95 = frames.at(frames.size() * 95 / 100);
         worst = frames.back();
+    }
+
+    void scale(double factor) {
+        median *= factor;
+        at95 *= factor;
+        worst *= factor;
     }
 
     void keepBest(const Figures& other) {
@@ -106,19 +113,41 @@ int bench(std::string_view only) {
     bool met = megabytes <= mostMegabytes;
     std::printf("peak memory after all fifteen exercises: %.0f MB%s\n", megabytes, met ? "" : "  MISSED");
 
-    const double reference = referenceFrame();
-    std::printf("reference frame: %.2f ms\n%-26s%17s%17s%17s\n", reference, "", "median", "95th percentile",
-                "worst");
-    for (const Moment& moment : moments()) {
+    // The machine's speed drifts from one minute to the next, so each run is set against a reference
+    // frame timed just before it. The best of the runs are kept, in milliseconds and in references.
+    struct Best {
+        const Moment* moment;
+        std::optional<Figures> times, ratios;
+    };
+    std::vector<Best> results;
+    std::vector<double> references;
+    const std::vector<Moment> all = moments();
+    for (const Moment& moment : all) {
         if (std::string_view(moment.name).find(only) == std::string_view::npos)
             continue;
-        Figures best = timed(moment);
-        for (int run = 1; run < runs; ++run)
-            best.keepBest(timed(moment));
-        const bool fast = best.at95 <= mostAt95 * reference && best.worst <= mostAtWorst * reference;
-        std::printf("%-26s", moment.name);
-        for (const double time : {best.median, best.at95, best.worst})
-            std::printf("%7.2f ms %5.1fx", time, time / reference);
+        Best& best = results.emplace_back(Best{&moment, {}, {}});
+        for (int run = 0; run < runs; ++run) {
+            const double reference = references.emplace_back(referenceFrame());
+            const Figures times = timed(moment);
+            Figures ratios = times;
+            ratios.scale(1 / reference);
+            if (run == 0) {
+                best.times = times;
+                best.ratios = ratios;
+            } else {
+                best.times->keepBest(times);
+                best.ratios->keepBest(ratios);
+            }
+        }
+    }
+    std::ranges::sort(references);
+    std::printf("reference frame: %.2f to %.2f ms, timed before each run\n%-26s%17s%17s%17s\n",
+                references.front(), references.back(), "", "median", "95th percentile", "worst");
+    for (const Best& best : results) {
+        const bool fast = best.ratios->at95 <= mostAt95 && best.ratios->worst <= mostAtWorst;
+        std::printf("%-26s", best.moment->name);
+        for (const auto part : {&Figures::median, &Figures::at95, &Figures::worst})
+            std::printf("%7.2f ms %5.1fx", *best.times.*part, *best.ratios.*part);
         std::puts(fast ? "" : "  MISSED");
         met = met && fast;
     }
