@@ -120,36 +120,51 @@ const QImage& ItemImage::tinted(const Tint& tint) {
     return tinted_;
 }
 
-bool ItemImage::paint(QPainter& painter, const DisplayItem& item) {
-    if (isBlurred(item)) {
-        paintBlurred(painter, item);
-        return true;
-    }
-    if (hasShapeOf(item)) {
-        painter.drawImage(cornerFor(item).toPoint(), tinted(item.tint));
-    } else if (stretches(item)) {
-        paintStretched(painter, tinted(item.tint), item.transform * toImage_.inverse().value_or(Affine{}));
-    } else {
-        paintDirectly(painter, item);
-    }
-    return isExactFor(item);
+ItemCopy ItemImage::copyFor(const DisplayItem& item) {
+    if (isBlurred(item))
+        return blurredCopy(item);
+    if (hasShapeOf(item))
+        return {.kind = ItemCopy::Kind::Placed,
+                .image = tinted(item.tint),
+                .corner = cornerFor(item).toPoint(),
+                .exact = isExactFor(item)};
+    if (stretches(item))
+        return {.kind = ItemCopy::Kind::Stretched,
+                .image = tinted(item.tint),
+                .transform = item.transform * toImage_.inverse().value_or(Affine{}),
+                .exact = false};
+    return {.exact = false};
 }
 
 // Stretching is slow, so it is kept for the edge: the middle is either covered or one flat colour.
-void ItemImage::paintBlurred(QPainter& painter, const DisplayItem& item) {
+ItemCopy ItemImage::blurredCopy(const DisplayItem& item) {
     const Rect& bounds = item.drawing->bounds;
-    const Affine fromImage = item.transform * Affine{bounds.w / image_.width(),  0,        0,
-                                                     bounds.h / image_.height(), bounds.x, bounds.y};
-    const QImage& image = tinted(item.tint);
+    ItemCopy copy{.kind = ItemCopy::Kind::Blurred,
+                  .image = tinted(item.tint),
+                  .transform = item.transform * Affine{bounds.w / image_.width(), 0, 0,
+                                                       bounds.h / image_.height(), bounds.x, bounds.y}};
     if (item.transform.b == 0 && item.transform.c == 0) {
-        QRect middle = toQt(item.transform.map(item.drawing->covered)).toRect();
-        if (middle.isEmpty() && !core_.isEmpty()) {
-            middle = toQt(fromImage).mapRect(core_);
-            painter.fillRect(middle, image.pixelColor(core_.center()));
+        copy.middle = toQt(item.transform.map(item.drawing->covered)).toRect();
+        if (copy.middle.isEmpty() && !core_.isEmpty()) {
+            copy.middle = toQt(copy.transform).mapRect(core_);
+            copy.middleColor = copy.image.pixelColor(core_.center());
         }
-        painter.setClipRegion(painter.clipRegion() - middle);
     }
-    paintStretched(painter, image, fromImage);
+    return copy;
+}
+
+void ItemCopy::paint(QPainter& painter, const DisplayItem& item) const {
+    switch (kind) {
+    case Kind::Direct: return paintDirectly(painter, item);
+    case Kind::Placed: return painter.drawImage(corner, image);
+    case Kind::Stretched: return paintStretched(painter, image, transform);
+    case Kind::Blurred:
+        if (middleColor)
+            painter.fillRect(middle, *middleColor);
+        if (!middle.isEmpty())
+            painter.setClipRegion(painter.clipRegion() - middle);
+        return paintStretched(painter, image, transform);
+    }
 }
 
 bool ItemImage::hasShapeOf(const DisplayItem& item) const {

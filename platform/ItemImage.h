@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
+
 namespace pof {
 
 /// What the images share while one frame is painted.
@@ -18,6 +20,23 @@ struct FrameWork {
     bool exact = false;
 };
 
+/// How one frame puts an item's image on the screen. It is settled before painting starts, so that parts of
+/// the screen can be painted side by side on several threads with nothing changing under them.
+struct ItemCopy {
+    enum class Kind { Direct, Placed, Stretched, Blurred };
+
+    Kind kind = Kind::Direct;          ///< Direct paints the item from its shapes.
+    QImage image;                      ///< Shared with the item's image, not copied.
+    QPoint corner;                     ///< Where a placed image goes.
+    Affine transform;                  ///< From the image's pixels to the screen's, for the others.
+    QRect middle;                      ///< Of a blurred image, left out of the stretch.
+    std::optional<QColor> middleColor; ///< What fills that middle, if nothing opaque covers it.
+    bool exact = true;
+
+    /// Safe on any thread, for copies of items that have no glyphs to paint directly.
+    void paint(QPainter& painter, const DisplayItem& item) const;
+};
+
 /// The pixels of one item of the display list, kept from frame to frame. While the item moves or grows,
 /// they serve approximately; once it holds still they are made again, so a picture at rest is exact.
 class ItemImage {
@@ -27,15 +46,15 @@ public:
 
     /// Makes the pixels again if that is needed, or worth it. Texts must be updated on the main thread.
     void update(const DisplayItem& item, FrameWork& work);
-    /// Returns whether the result is exact.
-    bool paint(QPainter& painter, const DisplayItem& item);
+    /// What to paint for the item, after `update`.
+    ItemCopy copyFor(const DisplayItem& item);
 
     bool shown = false; ///< For the owner's housekeeping.
 
 private:
     void rasterise(const DisplayItem& item, const Affine& transform);
     const QImage& tinted(const Tint& tint);
-    void paintBlurred(QPainter& painter, const DisplayItem& item);
+    ItemCopy blurredCopy(const DisplayItem& item);
     bool hasShapeOf(const DisplayItem& item) const;
     QPointF cornerFor(const DisplayItem& item) const;
     bool isExactFor(const DisplayItem& item) const;

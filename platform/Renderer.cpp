@@ -29,6 +29,9 @@ void onOneThread(const Callback& painting) {
 
 } // namespace
 
+Renderer::Renderer(const Stage& stage, int bands)
+    : stage_(stage), bands_(bands > 0 ? bands : QThreadPool::globalInstance()->maxThreadCount()) {}
+
 QRect Renderer::refresh(double pixelRatio) {
     Rect area = std::exchange(inexact_, {});
     if (revision_ != stage_.revision() || pixelRatio_ != pixelRatio) {
@@ -74,7 +77,7 @@ bool Renderer::settled(double pixelRatio) const {
     return revision_ == stage_.revision() && pixelRatio_ == pixelRatio && inexact_.empty();
 }
 
-void Renderer::paint(QPainter& painter, const QRect& area) {
+void Renderer::paint(QImage& target, const QRect& area, QPoint origin) {
     constexpr int spareShapes = 40;
     FrameWork work{stage_.clock.now(), spareShapes, exact_};
 
@@ -92,49 +95,84 @@ void Renderer::paint(QPainter& painter, const QRect& area) {
         if (item->text)
             imageOf(*item).update(*item, work);
 
-    painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    onOneThread([&, base = painter.transform()] {
-        for (const DisplayItem* item : items) {
-            painter.setTransform(base);
-            painter.setClipRect(area & toQt(item->clip).toAlignedRect());
-            painter.setOpacity(item->alpha);
-            paintItem(painter, *item, work);
-        }
+    // The images are brought up to date in order, as they share the frame's spare shapes.
+    std::vector<ItemCopy> copies;
+    copies.reserve(items.size());
+    onOneThread([&] {
+        for (const DisplayItem* item : items)
+            copies.push_back(copyOf(*item, work));
     });
-    painter.restore();
+    paintInBands(target, area, origin, items, copies);
 }
 
-void Renderer::paintItem(QPainter& painter, const DisplayItem& item, FrameWork& work) {
+ItemCopy Renderer::copyOf(const DisplayItem& item, FrameWork& work) {
     if (!ItemImage::suits(item))
-        return paintDirectly(painter, item);
+        return {};
     // Painted directly, it is still made exact once it holds still, since it is then no longer redrawn.
     if (!exact_ && redrawn_.contains(item.drawing.get())) {
-        paintDirectly(painter, item);
         inexact_ = inexact_.united(item.bounds);
-        return;
+        return {};
     }
     ItemImage& image = imageOf(item);
     if (!item.text)
         image.update(item, work);
-    if (!image.paint(painter, item))
+    ItemCopy copy = image.copyFor(item);
+    if (!copy.exact)
         inexact_ = inexact_.united(item.bounds);
+    return copy;
+}
+
+void Renderer::paintInBands(QImage& target, const QRect& area, QPoint origin,
+                            const std::vector<const DisplayItem*>& items,
+                            const std::vector<ItemCopy>& copies) const {
+    // Below this, a band costs more to hand over than it saves.
+    constexpr int fewestRows = 24;
+    const QRect pixels = area.translated(origin) & target.rect();
+    if (pixels.isEmpty())
+        return;
+    const int count = std::clamp(pixels.height() / fewestRows, 1, bands_);
+    uchar* const bits = target.bits();
+
+    QSemaphore done;
+    for (int band = 0; band < count; ++band) {
+        const int top = pixels.top() + pixels.height() * band / count;
+        const int rows = pixels.top() + pixels.height() * (band + 1) / count - top;
+        QThreadPool::globalInstance()->start([&, top, rows] {
+            // Each band has a painter, on an image of its own over the same pixels. The image is whole, so
+            // that every band paints in the same coordinates and only its clip tells it from the others.
+            QImage view(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
+            QPainter painter(&view);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            const QTransform toView = QTransform::fromTranslate(origin.x(), origin.y());
+            const QRect band = QRect(pixels.left(), top, pixels.width(), rows).translated(-origin);
+            const Rect inBand{1.0 * band.x(), 1.0 * band.y(), 1.0 * band.width(), 1.0 * band.height()};
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (!items[i]->bounds.intersects(inBand))
+                    continue;
+                painter.setTransform(toView);
+                painter.setClipRect(band & toQt(items[i]->clip).toAlignedRect());
+                painter.setOpacity(items[i]->alpha);
+                copies[i].paint(painter, *items[i]);
+            }
+            painter.end();
+            done.release();
+        });
+    }
+    done.acquire(count);
 }
 
 ItemImage& Renderer::imageOf(const DisplayItem& item) {
     return images_[keyOf(item)];
 }
 
-QImage Renderer::picture(const Stage& stage) {
+QImage Renderer::picture(const Stage& stage, int bands) {
     QImage image(static_cast<int>(stage.size.w), static_cast<int>(stage.size.h),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
-    Renderer renderer(stage);
+    Renderer renderer(stage, bands);
     renderer.exact_ = true;
     renderer.refresh();
-    QPainter painter(&image);
-    renderer.paint(painter, image.rect());
-    painter.end();
+    renderer.paint(image, image.rect());
     return image;
 }
 

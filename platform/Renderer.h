@@ -7,29 +7,36 @@
 
 namespace pof {
 
-/// Paints a stage, and only where it changed.
+/// Paints a stage, and only where it changed. The screen is painted in bands, side by side on the threads of
+/// Qt's global pool.
 class Renderer {
 public:
-    explicit Renderer(const Stage& stage) : stage_(stage) {}
+    /// With no number of bands given, there are as many as the pool has threads, or fewer for a small area.
+    explicit Renderer(const Stage& stage, int bands = 0);
 
     /// Takes a new picture of the stage and returns the device pixels that must be painted again.
     QRect refresh(double pixelRatio = 1);
-    /// Paints an area of the last picture. The painter's unit must be the device pixel.
-    void paint(QPainter& painter, const QRect& area);
+    /// Paints an area of the last picture, in device pixels, into an image whose pixel `origin` shows
+    /// the stage's top left corner.
+    void paint(QImage& target, const QRect& area, QPoint origin = {});
     /// Whether `refresh` at this pixel ratio would find nothing to do. A window that has moved to a screen of
     /// another density is not settled, so that its picture is made again at the new one.
     bool settled(double pixelRatio = 1) const;
 
     /// The whole stage as it is now.
-    static QImage picture(const Stage& stage);
+    static QImage picture(const Stage& stage, int bands = 0);
 
 private:
     ItemImage& imageOf(const DisplayItem& item);
     void forgetUnusedImages();
     void findRedrawings(const DisplayList& before);
-    void paintItem(QPainter& painter, const DisplayItem& item, FrameWork& work);
+    ItemCopy copyOf(const DisplayItem& item, FrameWork& work);
+    void paintInBands(QImage& target, const QRect& area, QPoint origin,
+                      const std::vector<const DisplayItem*>& items,
+                      const std::vector<ItemCopy>& copies) const;
 
     const Stage& stage_;
+    int bands_;
     DisplayList list_;
     std::uint64_t revision_ = 0;
     double pixelRatio_ = 0;

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QScreen>
 
 #include <algorithm>
@@ -132,8 +133,17 @@ void Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (stage_.root().children().empty())
         painter.fillRect(event->rect(), emptyStage);
-    painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-    renderer_.paint(painter, scaled(event->rect(), devicePixelRatio()));
+    const QRect area = scaled(event->rect(), devicePixelRatio());
+    // The renderer paints the window's pixels itself, several bands at once.
+    if (QPaintDevice* pixels = painter.paintEngine()->paintDevice(); pixels->devType() == QInternal::Image) {
+        renderer_.paint(*static_cast<QImage*>(pixels), area);
+    } else {
+        QImage part(area.size(), QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+        renderer_.paint(part, area, -area.topLeft());
+        painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
+        painter.drawImage(area.topLeft(), part);
+    }
     if (!renderer_.settled(devicePixelRatio()))
         wake();
 }

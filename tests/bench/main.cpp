@@ -60,10 +60,7 @@ public:
     Viewer() : Pupil({width, height}) {
         onFrame = [this] {
             const QRect damaged = renderer_.refresh();
-            if (!damaged.isEmpty()) {
-                QPainter painter(&screen_);
-                renderer_.paint(painter, damaged);
-            }
+            renderer_.paint(screen_, damaged);
             if (const double time = stopwatch_.lap(); !damaged.isEmpty())
                 frames.push_back(time);
         };

@@ -50,10 +50,7 @@ TEST_F(Rendering, ANewPixelRatioPaintsEverythingAgain) {
 class RenderedApp : public Played {
 protected:
     RenderedApp() {
-        onFrame = [this] {
-            QPainter painter(&screen);
-            renderer.paint(painter, renderer.refresh());
-        };
+        onFrame = [this] { renderer.paint(screen, renderer.refresh()); };
     }
 
     void expectExactAtRest() {
@@ -82,6 +79,34 @@ TEST_F(RenderedApp, DiceComeToRestExactly) {
     touch("Cube");
     wait(1s);
     expectExactAtRest();
+}
+
+// Frame by frame, in motion and at rest, bands join into the picture that one band paints.
+TEST_F(RenderedApp, BandsMeetWithoutSeams) {
+    Renderer inBands(stage(), 7);
+    Renderer inOne(stage(), 1);
+    QImage banded = screen;
+    QImage whole = screen;
+    int frames = 0;
+    int differing = 0;
+    onFrame = [&] {
+        const QRect area = inBands.refresh();
+        EXPECT_EQ(inOne.refresh(), area);
+        inBands.paint(banded, area);
+        inOne.paint(whole, area);
+        frames += !area.isEmpty();
+        differing += banded != whole;
+    };
+    tap("btPlus");
+    tap("a9");
+    tap("Detail/btClose");
+    tap("btClose");
+    start(34);
+    touch("Cube");
+    wait(1s);
+    EXPECT_GT(frames, 100);
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(banded == Renderer::picture(stage(), 1));
 }
 
 } // namespace

@@ -133,8 +133,7 @@ std::vector<Point> RandomPlayer::freePlacesBeside(const Piece& control) const {
 
 void RandomPlayer::paint() {
     const QRect damaged = renderer_.refresh();
-    QPainter painter(&picture_);
-    renderer_.paint(painter, damaged);
+    renderer_.paint(picture_, damaged);
 }
 
 std::vector<Piece*> RandomPlayer::liveControls() const {
