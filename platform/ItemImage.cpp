@@ -73,14 +73,17 @@ bool ItemImage::suits(const DisplayItem& item) {
     return std::max(extent.w, extent.h) < (costOf(item) > 1 ? button : speck);
 }
 
-void ItemImage::update(const DisplayItem& item, FrameWork& work) {
+void ItemImage::plan(const DisplayItem& item, FrameWork& work) {
     if (std::exchange(last_, item).transform != item.transform)
         lastMove_ = work.now;
+    // Several items showing the same content make it once a frame.
+    if (making_ != Making::Nothing)
+        return;
     if (image_.isNull()) {
-        if (!isBlurred(item))
-            return rasterise(item, work.exact ? item.transform : unsquashed(item.transform));
-        image_ = blurredSilhouette(*item.drawing);
-        core_ = opaqueCore(image_);
+        if (isBlurred(item))
+            making_ = Making::Silhouette;
+        else
+            planPixels(item, work.exact ? item.transform : unsquashed(item.transform));
         return;
     }
     if (isBlurred(item) || work.spareShapes <= 0 || isExactFor(item))
@@ -90,22 +93,62 @@ void ItemImage::update(const DisplayItem& item, FrameWork& work) {
                                     lengthOfY(item.transform) / lengthOfY(toImage_));
     const bool still = work.now - lastMove_ > stillness;
     if (still || (stretches(item) && (stretch < 0.5 || stretch > 1.5))) {
-        rasterise(item, still ? item.transform : unsquashed(item.transform));
+        planPixels(item, still ? item.transform : unsquashed(item.transform));
         work.spareShapes -= costOf(item);
     }
 }
 
-void ItemImage::rasterise(const DisplayItem& item, const Affine& transform) {
+void ItemImage::planPixels(const DisplayItem& item, const Affine& transform) {
     const QRect pixels =
         toQt(transform.map(item.text ? item.text->inkBounds() : item.drawing->bounds).grown(1))
             .toAlignedRect();
     toImage_ = Affine::placing({-1.0 * pixels.x(), -1.0 * pixels.y()}) * transform;
     tinted_ = {};
     image_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    image_.fill(0);
-    QPainter painter(&image_);
+    pixels_ = image_.bits();
+    making_ = Making::Pixels;
+}
+
+int ItemImage::parts(int most) const {
+    // Below these, a part costs more to hand over than it saves.
+    constexpr int fewestRows = 64;
+    constexpr qsizetype fewestPixels = 64 * 1024;
+    switch (making_) {
+    case Making::Nothing: return 0;
+    case Making::Silhouette: return 1;
+    case Making::Pixels:
+        // A clip changes how thin outlines are drawn, a little, so what has outlines is made whole.
+        if (last_.text || image_.isNull() ||
+            std::ranges::any_of(last_.drawing->shapes,
+                                [](const Shape& shape) { return shape.strokeWidth > 0; }))
+            return 1;
+        return static_cast<int>(
+            std::clamp<qsizetype>(std::min<qsizetype>(image_.height() / fewestRows,
+                                                      image_.width() * image_.height() / fewestPixels),
+                                  1, most));
+    }
+    return 0;
+}
+
+void ItemImage::makePart(int part, int count) {
+    if (making_ == Making::Silhouette) {
+        image_ = blurredSilhouette(*last_.drawing);
+        core_ = opaqueCore(image_);
+        return;
+    }
+    if (image_.isNull())
+        return;
+    const int top = image_.height() * part / count;
+    const int bottom = image_.height() * (part + 1) / count;
+    const qsizetype rowLength = image_.bytesPerLine();
+    std::fill(pixels_ + top * rowLength, pixels_ + bottom * rowLength, uchar{0});
+    // Every part paints in the image's own coordinates, so that only its clip tells it from the others.
+    QImage whole(pixels_, image_.width(), image_.height(), rowLength, image_.format());
+    QPainter painter(&whole);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintContent(painter, item, toImage_, {});
+    if (count > 1)
+        painter.setClipRect(0, top, image_.width(), bottom - top);
+    paintContent(painter, last_, toImage_, {});
 }
 
 const QImage& ItemImage::tinted(const Tint& tint) {
@@ -121,6 +164,7 @@ const QImage& ItemImage::tinted(const Tint& tint) {
 }
 
 ItemCopy ItemImage::copyFor(const DisplayItem& item) {
+    making_ = Making::Nothing;
     if (isBlurred(item))
         return blurredCopy(item);
     if (hasShapeOf(item))

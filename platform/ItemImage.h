@@ -44,22 +44,32 @@ public:
     /// Whether the item is quicker to copy than to paint.
     static bool suits(const DisplayItem& item);
 
-    /// Makes the pixels again if that is needed, or worth it. Texts must be updated on the main thread.
-    void update(const DisplayItem& item, FrameWork& work);
-    /// What to paint for the item, after `update`.
+    /// Settles, in the frame's order, whether the pixels are to be made again, if that is needed or worth it.
+    /// It is quick: the pixels themselves are made by `makePart`.
+    void plan(const DisplayItem& item, FrameWork& work);
+    /// In how many parts, at most `most`, the planned pixels are best made; 0 if there is nothing to make.
+    int parts(int most) const;
+    /// Makes part `part` of `count`. Different parts can be made at once, on any threads; those of a text
+    /// only on the main thread, which fonts belong to.
+    void makePart(int part, int count);
+    /// What to paint for the item, once the pixels are made.
     ItemCopy copyFor(const DisplayItem& item);
 
     bool shown = false; ///< For the owner's housekeeping.
 
 private:
-    void rasterise(const DisplayItem& item, const Affine& transform);
+    void planPixels(const DisplayItem& item, const Affine& transform);
     const QImage& tinted(const Tint& tint);
     ItemCopy blurredCopy(const DisplayItem& item);
     bool hasShapeOf(const DisplayItem& item) const;
     QPointF cornerFor(const DisplayItem& item) const;
     bool isExactFor(const DisplayItem& item) const;
 
+    enum class Making { Nothing, Pixels, Silhouette };
+
     DisplayItem last_; ///< Also keeps the content alive, so that its address is not used again.
+    Making making_ = Making::Nothing;
+    uchar* pixels_ = nullptr; ///< Those of the image, taken before its parts are made side by side.
     Seconds lastMove_{};
     QImage image_;
     Affine toImage_; ///< From the item's units to the image's pixels.

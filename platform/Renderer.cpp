@@ -7,6 +7,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <utility>
 
 namespace pof {
@@ -16,15 +18,24 @@ const void* keyOf(const DisplayItem& item) {
     return item.text ? static_cast<const void*>(item.text.get()) : item.drawing.get();
 }
 
-/// QPainter shares every fill of some size among the threads of the global pool, unless it is already on
-/// one of them. For many small fills the hand-overs cost more than the work: frames take 2.5 times as long.
-void onOneThread(const Callback& painting) {
+/// Calls `job` with every number below `count`, on at most `threads` threads of Qt's global pool, while the
+/// calling thread does `meanwhile`, and returns when all is done. On the pool, QPainter keeps each fill on
+/// its own thread: from any other thread it shares every fill of some size among the pool's threads, and
+/// for many small fills the hand-overs cost more than the work.
+void inParallel(std::size_t count, int threads, const std::function<void(std::size_t)>& job,
+                const Callback& meanwhile = {}) {
+    std::atomic<std::size_t> next = 0;
+    const int helpers = static_cast<int>(std::min<std::size_t>(count, threads));
     QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        painting();
-        done.release();
-    });
-    done.acquire();
+    for (int helper = 0; helper < helpers; ++helper)
+        QThreadPool::globalInstance()->start([&] {
+            for (std::size_t n = next++; n < count; n = next++)
+                job(n);
+            done.release();
+        });
+    if (meanwhile)
+        meanwhile();
+    done.acquire(helpers);
 }
 
 } // namespace
@@ -90,36 +101,57 @@ void Renderer::paint(QImage& target, const QRect& area, QPoint origin) {
             items.push_back(&item);
     }
 
-    // Fonts belong to the main thread, so texts become images before the painting leaves it.
-    for (const DisplayItem* item : items)
-        if (item->text)
-            imageOf(*item).update(*item, work);
+    // In the frame's order, settle how each item is painted and which pixels must be made: it is quick.
+    // Items that show the same content share its image, and are copied from it one after the other.
+    std::vector<std::pair<ItemImage*, std::vector<std::size_t>>> images;
+    std::unordered_map<ItemImage*, std::size_t> placeOf;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (ItemImage* image = plan(*items[i], work)) {
+            const auto [place, fresh] = placeOf.try_emplace(image, images.size());
+            if (fresh)
+                images.emplace_back(image, std::vector<std::size_t>{});
+            images[place->second].second.push_back(i);
+        }
 
-    // The images are brought up to date in order, as they share the frame's spare shapes.
-    std::vector<ItemCopy> copies;
-    copies.reserve(items.size());
-    onOneThread([&] {
-        for (const DisplayItem* item : items)
-            copies.push_back(copyOf(*item, work));
+    // The pixels are made side by side, a text's on this thread, which fonts belong to.
+    struct Part {
+        ItemImage* image;
+        int part, count;
+    };
+    std::vector<Part> parts, textParts;
+    for (const auto& [image, shown] : images)
+        for (int part = 0, count = image->parts(bands_); part < count; ++part)
+            (items[shown.front()]->text ? textParts : parts).push_back({image, part, count});
+    inParallel(
+        parts.size(), bands_, [&](std::size_t n) { parts[n].image->makePart(parts[n].part, parts[n].count); },
+        [&] {
+            for (const Part& part : textParts)
+                part.image->makePart(part.part, part.count);
+        });
+
+    std::vector<ItemCopy> copies(items.size());
+    inParallel(images.size(), bands_, [&](std::size_t n) {
+        for (const std::size_t i : images[n].second)
+            copies[i] = images[n].first->copyFor(*items[i]);
     });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!copies[i].exact)
+            inexact_ = inexact_.united(items[i]->bounds);
+
     paintInBands(target, area, origin, items, copies);
 }
 
-ItemCopy Renderer::copyOf(const DisplayItem& item, FrameWork& work) {
+ItemImage* Renderer::plan(const DisplayItem& item, FrameWork& work) {
     if (!ItemImage::suits(item))
-        return {};
+        return nullptr;
     // Painted directly, it is still made exact once it holds still, since it is then no longer redrawn.
     if (!exact_ && redrawn_.contains(item.drawing.get())) {
         inexact_ = inexact_.united(item.bounds);
-        return {};
+        return nullptr;
     }
     ItemImage& image = imageOf(item);
-    if (!item.text)
-        image.update(item, work);
-    ItemCopy copy = image.copyFor(item);
-    if (!copy.exact)
-        inexact_ = inexact_.united(item.bounds);
-    return copy;
+    image.plan(item, work);
+    return &image;
 }
 
 void Renderer::paintInBands(QImage& target, const QRect& area, QPoint origin,
@@ -133,32 +165,27 @@ void Renderer::paintInBands(QImage& target, const QRect& area, QPoint origin,
     const int count = std::clamp(pixels.height() / fewestRows, 1, bands_);
     uchar* const bits = target.bits();
 
-    QSemaphore done;
-    for (int band = 0; band < count; ++band) {
-        const int top = pixels.top() + pixels.height() * band / count;
-        const int rows = pixels.top() + pixels.height() * (band + 1) / count - top;
-        QThreadPool::globalInstance()->start([&, top, rows] {
-            // Each band has a painter, on an image of its own over the same pixels. The image is whole, so
-            // that every band paints in the same coordinates and only its clip tells it from the others.
-            QImage view(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
-            QPainter painter(&view);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            const QTransform toView = QTransform::fromTranslate(origin.x(), origin.y());
-            const QRect band = QRect(pixels.left(), top, pixels.width(), rows).translated(-origin);
-            const Rect inBand{1.0 * band.x(), 1.0 * band.y(), 1.0 * band.width(), 1.0 * band.height()};
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (!items[i]->bounds.intersects(inBand))
-                    continue;
-                painter.setTransform(toView);
-                painter.setClipRect(band & toQt(items[i]->clip).toAlignedRect());
-                painter.setOpacity(items[i]->alpha);
-                copies[i].paint(painter, *items[i]);
-            }
-            painter.end();
-            done.release();
-        });
-    }
-    done.acquire(count);
+    inParallel(count, bands_, [&](std::size_t band) {
+        const int top = pixels.top() + pixels.height() * static_cast<int>(band) / count;
+        const int rows = pixels.top() + pixels.height() * static_cast<int>(band + 1) / count - top;
+        // Each band has a painter, on an image of its own over the same pixels. The image is whole, so that
+        // every band paints in the same coordinates and only its clip tells it from the others.
+        QImage view(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
+        QPainter painter(&view);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        const QTransform toView = QTransform::fromTranslate(origin.x(), origin.y());
+        const QRect inPixels = QRect(pixels.left(), top, pixels.width(), rows).translated(-origin);
+        const Rect inBand{1.0 * inPixels.x(), 1.0 * inPixels.y(), 1.0 * inPixels.width(),
+                          1.0 * inPixels.height()};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i]->bounds.intersects(inBand))
+                continue;
+            painter.setTransform(toView);
+            painter.setClipRect(inPixels & toQt(items[i]->clip).toAlignedRect());
+            painter.setOpacity(items[i]->alpha);
+            copies[i].paint(painter, *items[i]);
+        }
+    });
 }
 
 ItemImage& Renderer::imageOf(const DisplayItem& item) {

@@ -30,7 +30,8 @@ private:
     ItemImage& imageOf(const DisplayItem& item);
     void forgetUnusedImages();
     void findRedrawings(const DisplayList& before);
-    ItemCopy copyOf(const DisplayItem& item, FrameWork& work);
+    /// The image to copy the item from, or null if it is painted directly.
+    ItemImage* plan(const DisplayItem& item, FrameWork& work);
     void paintInBands(QImage& target, const QRect& area, QPoint origin,
                       const std::vector<const DisplayItem*>& items,
                       const std::vector<ItemCopy>& copies) const;
