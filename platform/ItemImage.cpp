@@ -9,9 +9,6 @@
 namespace pof {
 namespace {
 
-/// Longer than a tick, so that what moves by ticks does not count as still between two of them.
-constexpr Seconds stillness = 1.4 * Clock::tickLength;
-
 bool isBlurred(const DisplayItem& item) {
     return item.drawing && item.drawing->blur > 0;
 }
@@ -109,23 +106,19 @@ void ItemImage::planPixels(const DisplayItem& item, const Affine& transform) {
     making_ = Making::Pixels;
 }
 
-int ItemImage::parts(int most) const {
-    // Below these, a part costs more to hand over than it saves.
-    constexpr int fewestRows = 64;
+int ItemImage::parts() const {
+    // Below this, a part costs more to hand over than it saves.
     constexpr qsizetype fewestPixels = 64 * 1024;
     switch (making_) {
     case Making::Nothing: return 0;
     case Making::Silhouette: return 1;
     case Making::Pixels:
         // A clip changes how thin outlines are drawn, a little, so what has outlines is made whole.
-        if (last_.text || image_.isNull() ||
+        if (last_.text || image_.width() * image_.height() < fewestPixels ||
             std::ranges::any_of(last_.drawing->shapes,
                                 [](const Shape& shape) { return shape.strokeWidth > 0; }))
             return 1;
-        return static_cast<int>(
-            std::clamp<qsizetype>(std::min<qsizetype>(image_.height() / fewestRows,
-                                                      image_.width() * image_.height() / fewestPixels),
-                                  1, most));
+        return (image_.height() + partRows - 1) / partRows;
     }
     return 0;
 }
@@ -138,16 +131,15 @@ void ItemImage::makePart(int part, int count) {
     }
     if (image_.isNull())
         return;
-    const int top = image_.height() * part / count;
-    const int bottom = image_.height() * (part + 1) / count;
+    // A part is painted on an image of its rows alone, as the screen's bands are.
+    const int top = count > 1 ? part * partRows : 0;
+    const int rows = count > 1 ? std::min(partRows, image_.height() - top) : image_.height();
     const qsizetype rowLength = image_.bytesPerLine();
-    std::fill(pixels_ + top * rowLength, pixels_ + bottom * rowLength, uchar{0});
-    // Every part paints in the image's own coordinates, so that only its clip tells it from the others.
-    QImage whole(pixels_, image_.width(), image_.height(), rowLength, image_.format());
-    QPainter painter(&whole);
+    std::fill(pixels_ + top * rowLength, pixels_ + (top + rows) * rowLength, uchar{0});
+    QImage rowsOnly(pixels_ + top * rowLength, image_.width(), rows, rowLength, image_.format());
+    QPainter painter(&rowsOnly);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (count > 1)
-        painter.setClipRect(0, top, image_.width(), bottom - top);
+    painter.translate(0, -top);
     paintContent(painter, last_, toImage_, {});
 }
 

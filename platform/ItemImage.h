@@ -41,14 +41,19 @@ struct ItemCopy {
 /// they serve approximately; once it holds still they are made again, so a picture at rest is exact.
 class ItemImage {
 public:
+    /// Longer than a tick, so that what moves by ticks does not count as still between two of them.
+    static constexpr Seconds stillness = 1.4 * Clock::tickLength;
+    /// The height of the parts that a large image is made in.
+    static constexpr int partRows = 64;
+
     /// Whether the item is quicker to copy than to paint.
     static bool suits(const DisplayItem& item);
 
     /// Settles, in the frame's order, whether the pixels are to be made again, if that is needed or worth it.
     /// It is quick: the pixels themselves are made by `makePart`.
     void plan(const DisplayItem& item, FrameWork& work);
-    /// In how many parts, at most `most`, the planned pixels are best made; 0 if there is nothing to make.
-    int parts(int most) const;
+    /// In how many parts the planned pixels are made; 0 if there is nothing to make.
+    int parts() const;
     /// Makes part `part` of `count`. Different parts can be made at once, on any threads; those of a text
     /// only on the main thread, which fonts belong to.
     void makePart(int part, int count);

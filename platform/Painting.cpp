@@ -63,7 +63,17 @@ QColor toQt(Color color) {
 }
 
 void paintShapes(QPainter& painter, const Drawing& drawing, const Tint& tint) {
+    // A shape wholly outside the clip, or the painted rows, costs nothing. Smoothing reaches a pixel beyond
+    // it.
+    const QTransform& toDevice = painter.transform();
+    const QRectF reach = painter.hasClipping()
+                             ? painter.clipBoundingRect()
+                             : toDevice.inverted().mapRect(
+                                   QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    const double pixel = 1 / std::sqrt(std::abs(toDevice.determinant()));
     for (const Shape& shape : drawing.shapes) {
+        if (!reach.intersects(toQt(shape.bounds().grown(2 * pixel))))
+            continue;
         const QBrush brush = brushOf(shape.paint, tint);
         if (shape.strokeWidth > 0)
             painter.strokePath(toQt(shape.path),

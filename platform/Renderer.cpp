@@ -40,14 +40,20 @@ void inParallel(std::size_t count, int threads, const std::function<void(std::si
 
 } // namespace
 
-Renderer::Renderer(const Stage& stage, int bands)
-    : stage_(stage), bands_(bands > 0 ? bands : QThreadPool::globalInstance()->maxThreadCount()) {}
+Renderer::Renderer(const Stage& stage, int threads)
+    : stage_(stage), threads_(threads > 0 ? threads : QThreadPool::globalInstance()->maxThreadCount()) {}
 
 QRect Renderer::refresh(double pixelRatio) {
+    const bool changed = revision_ != stage_.revision() || pixelRatio_ != pixelRatio;
+    // What shows inexactly is on the move. It is painted again once it has held still long enough for its
+    // images to be made exact, rather than again in the same way between two of its steps.
+    if (!changed && stage_.clock.now() - changedAt_ <= ItemImage::stillness)
+        return {};
     Rect area = std::exchange(inexact_, {});
-    if (revision_ != stage_.revision() || pixelRatio_ != pixelRatio) {
+    if (changed) {
         revision_ = stage_.revision();
         pixelRatio_ = pixelRatio;
+        changedAt_ = stage_.clock.now();
         DisplayList list = flatten(stage_, pixelRatio);
         area = area.united(damage(list_, list));
         std::swap(list_, list);
@@ -120,17 +126,18 @@ void Renderer::paint(QImage& target, const QRect& area, QPoint origin) {
     };
     std::vector<Part> parts, textParts;
     for (const auto& [image, shown] : images)
-        for (int part = 0, count = image->parts(bands_); part < count; ++part)
+        for (int part = 0, count = image->parts(); part < count; ++part)
             (items[shown.front()]->text ? textParts : parts).push_back({image, part, count});
     inParallel(
-        parts.size(), bands_, [&](std::size_t n) { parts[n].image->makePart(parts[n].part, parts[n].count); },
+        parts.size(), threads_,
+        [&](std::size_t n) { parts[n].image->makePart(parts[n].part, parts[n].count); },
         [&] {
             for (const Part& part : textParts)
                 part.image->makePart(part.part, part.count);
         });
 
     std::vector<ItemCopy> copies(items.size());
-    inParallel(images.size(), bands_, [&](std::size_t n) {
+    inParallel(images.size(), threads_, [&](std::size_t n) {
         for (const std::size_t i : images[n].second)
             copies[i] = images[n].first->copyFor(*items[i]);
     });
@@ -157,46 +164,47 @@ ItemImage* Renderer::plan(const DisplayItem& item, FrameWork& work) {
 void Renderer::paintInBands(QImage& target, const QRect& area, QPoint origin,
                             const std::vector<const DisplayItem*>& items,
                             const std::vector<ItemCopy>& copies) const {
-    // Below this, a band costs more to hand over than it saves.
-    constexpr int fewestRows = 24;
     const QRect pixels = area.translated(origin) & target.rect();
     if (pixels.isEmpty())
         return;
-    const int count = std::clamp(pixels.height() / fewestRows, 1, bands_);
+    const int first = pixels.top() / bandRows;
     uchar* const bits = target.bits();
 
-    inParallel(count, bands_, [&](std::size_t band) {
-        const int top = pixels.top() + pixels.height() * static_cast<int>(band) / count;
-        const int rows = pixels.top() + pixels.height() * static_cast<int>(band + 1) / count - top;
-        // Each band has a painter, on an image of its own over the same pixels. The image is whole, so that
-        // every band paints in the same coordinates and only its clip tells it from the others.
-        QImage view(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
-        QPainter painter(&view);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        const QTransform toView = QTransform::fromTranslate(origin.x(), origin.y());
-        const QRect inPixels = QRect(pixels.left(), top, pixels.width(), rows).translated(-origin);
-        const Rect inBand{1.0 * inPixels.x(), 1.0 * inPixels.y(), 1.0 * inPixels.width(),
-                          1.0 * inPixels.height()};
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (!items[i]->bounds.intersects(inBand))
-                continue;
-            painter.setTransform(toView);
-            painter.setClipRect(inPixels & toQt(items[i]->clip).toAlignedRect());
-            painter.setOpacity(items[i]->alpha);
-            copies[i].paint(painter, *items[i]);
-        }
-    });
+    inParallel(static_cast<std::size_t>(pixels.bottom() / bandRows - first + 1), threads_,
+               [&](std::size_t n) {
+                   // A band's painter has an image of the band's rows alone, which spares it the work of
+                   // shapes beyond them, as a clip does not. The bands are those of a grid, so that a pixel
+                   // is always painted in the same band whatever area is painted, and so in the same way.
+                   const int top = (first + static_cast<int>(n)) * bandRows;
+                   const int rows = std::min(bandRows, target.height() - top);
+                   QImage band(bits + top * target.bytesPerLine(), target.width(), rows,
+                               target.bytesPerLine(), target.format());
+                   QPainter painter(&band);
+                   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                   const QTransform toBand = QTransform::fromTranslate(origin.x(), origin.y() - top);
+                   const QRect wanted = (pixels & QRect(0, top, target.width(), rows)).translated(-origin);
+                   const Rect inBand{1.0 * wanted.x(), 1.0 * wanted.y(), 1.0 * wanted.width(),
+                                     1.0 * wanted.height()};
+                   for (std::size_t i = 0; i < items.size(); ++i) {
+                       if (!items[i]->bounds.intersects(inBand))
+                           continue;
+                       painter.setTransform(toBand);
+                       painter.setClipRect(wanted & toQt(items[i]->clip).toAlignedRect());
+                       painter.setOpacity(items[i]->alpha);
+                       copies[i].paint(painter, *items[i]);
+                   }
+               });
 }
 
 ItemImage& Renderer::imageOf(const DisplayItem& item) {
     return images_[keyOf(item)];
 }
 
-QImage Renderer::picture(const Stage& stage, int bands) {
+QImage Renderer::picture(const Stage& stage, int threads) {
     QImage image(static_cast<int>(stage.size.w), static_cast<int>(stage.size.h),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
-    Renderer renderer(stage, bands);
+    Renderer renderer(stage, threads);
     renderer.exact_ = true;
     renderer.refresh();
     renderer.paint(image, image.rect());

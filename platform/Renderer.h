@@ -8,11 +8,11 @@
 namespace pof {
 
 /// Paints a stage, and only where it changed. The screen is painted in bands, side by side on the threads of
-/// Qt's global pool.
+/// Qt's global pool, and the picture is the same whatever their number.
 class Renderer {
 public:
-    /// With no number of bands given, there are as many as the pool has threads, or fewer for a small area.
-    explicit Renderer(const Stage& stage, int bands = 0);
+    /// With no number of threads given, it uses all the pool's.
+    explicit Renderer(const Stage& stage, int threads = 0);
 
     /// Takes a new picture of the stage and returns the device pixels that must be painted again.
     QRect refresh(double pixelRatio = 1);
@@ -24,12 +24,15 @@ public:
     bool settled(double pixelRatio = 1) const;
 
     /// The whole stage as it is now.
-    static QImage picture(const Stage& stage, int bands = 0);
+    static QImage picture(const Stage& stage, int threads = 0);
 
 private:
     ItemImage& imageOf(const DisplayItem& item);
     void forgetUnusedImages();
     void findRedrawings(const DisplayList& before);
+    /// The height of the bands that the screen is painted in.
+    static constexpr int bandRows = 32;
+
     /// The image to copy the item from, or null if it is painted directly.
     ItemImage* plan(const DisplayItem& item, FrameWork& work);
     void paintInBands(QImage& target, const QRect& area, QPoint origin,
@@ -37,9 +40,10 @@ private:
                       const std::vector<ItemCopy>& copies) const;
 
     const Stage& stage_;
-    int bands_;
+    int threads_;
     DisplayList list_;
     std::uint64_t revision_ = 0;
+    Seconds changedAt_{};
     double pixelRatio_ = 0;
     bool exact_ = false;
     Rect inexact_; ///< What was painted the quick way, and must be painted again.

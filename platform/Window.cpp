@@ -125,7 +125,7 @@ void Window::timerEvent(QTimerEvent* event) {
     const QRect damaged = renderer_.refresh(devicePixelRatio());
     if (!damaged.isEmpty())
         update(scaled(damaged, 1 / devicePixelRatio()));
-    else if (stage_.idle())
+    else if (stage_.idle() && renderer_.settled(devicePixelRatio()))
         frameTimer_.stop();
 }
 

@@ -81,21 +81,21 @@ TEST_F(RenderedApp, DiceComeToRestExactly) {
     expectExactAtRest();
 }
 
-// Frame by frame, in motion and at rest, bands join into the picture that one band paints.
-TEST_F(RenderedApp, BandsMeetWithoutSeams) {
-    Renderer inBands(stage(), 7);
-    Renderer inOne(stage(), 1);
-    QImage banded = screen;
-    QImage whole = screen;
+// Frame by frame, in motion and at rest, the threads share the work without changing the picture.
+TEST_F(RenderedApp, ThreadsDoNotChangeThePicture) {
+    Renderer onSeven(stage(), 7);
+    Renderer onOne(stage(), 1);
+    QImage bySeven = screen;
+    QImage byOne = screen;
     int frames = 0;
     int differing = 0;
     onFrame = [&] {
-        const QRect area = inBands.refresh();
-        EXPECT_EQ(inOne.refresh(), area);
-        inBands.paint(banded, area);
-        inOne.paint(whole, area);
+        const QRect area = onSeven.refresh();
+        EXPECT_EQ(onOne.refresh(), area);
+        onSeven.paint(bySeven, area);
+        onOne.paint(byOne, area);
         frames += !area.isEmpty();
-        differing += banded != whole;
+        differing += bySeven != byOne;
     };
     tap("btPlus");
     tap("a9");
@@ -106,7 +106,7 @@ TEST_F(RenderedApp, BandsMeetWithoutSeams) {
     wait(1s);
     EXPECT_GT(frames, 100);
     EXPECT_EQ(differing, 0);
-    EXPECT_TRUE(banded == Renderer::picture(stage(), 1));
+    EXPECT_TRUE(bySeven == Renderer::picture(stage(), 1));
 }
 
 } // namespace
