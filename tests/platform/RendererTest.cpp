@@ -46,6 +46,28 @@ TEST_F(Rendering, ANewPixelRatioPaintsEverythingAgain) {
     EXPECT_TRUE(renderer.settled(2));
 }
 
+// Between two steps, what was painted the quick way would be painted the same way again.
+TEST_F(Rendering, PaintsWhatMovedAgainOnlyOnceItHoldsStill) {
+    square("ground", {200, 150}, 400).setTint(blanc);
+    Piece& moving = square("moving", {100, 100}, 20);
+    QImage screen = Renderer::picture(stage);
+    Renderer renderer(stage);
+    renderer.paint(screen, renderer.refresh());
+    moving.setX(140.5); // Half a pixel off, its image is no longer exact.
+    const QRect moved = renderer.refresh();
+    renderer.paint(screen, moved);
+
+    wait(Clock::tickLength);
+    EXPECT_TRUE(renderer.refresh().isEmpty());
+    EXPECT_FALSE(renderer.settled());
+    wait(Clock::tickLength);
+    const QRect still = renderer.refresh();
+    EXPECT_TRUE(moved.contains(still.adjusted(1, 1, -1, -1)));
+    renderer.paint(screen, still);
+    EXPECT_TRUE(renderer.settled());
+    EXPECT_TRUE(screen == Renderer::picture(stage));
+}
+
 /// The app painted as on a screen, by parts, from frame to frame.
 class RenderedApp : public Played {
 protected:
