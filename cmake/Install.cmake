@@ -6,18 +6,40 @@ install(DIRECTORY data DESTINATION ${CMAKE_INSTALL_DATADIR}/pile-ou-face)
 set(doc_folder ${CMAKE_INSTALL_DATADIR}/doc/pile-ou-face)
 install(FILES README.md DESTINATION ${doc_folder})
 install(DIRECTORY docs DESTINATION ${doc_folder})
-# The typeface is embedded in the program, and its licence must go with it.
-find_file(ANDIKA_LICENCE NAMES OFL.txt copyright NO_DEFAULT_PATH
-    PATHS ${ANDIKA_FOLDER} /usr/share/doc/fonts-sil-andika DOC "The licence of the Andika typeface")
-if(ANDIKA_LICENCE)
-    install(FILES ${ANDIKA_LICENCE} DESTINATION ${doc_folder} RENAME Andika-licence.txt)
-else()
-    message(WARNING "Set ANDIKA_LICENCE before you hand the program out: it embeds that typeface.")
-endif()
+# Whose the program is, and the typeface that it embeds and the library that it links to, with their licences.
+configure_file(packaging/copyright.in copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${doc_folder})
 
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
     return()
 endif()
+
+# What each version brought, and the manual page, compressed as Debian wants them: at most, with no name or date
+# inside, so that the same sources give the same bytes.
+configure_file(packaging/changelog.in changelog @ONLY)
+file(STRINGS ${PROJECT_BINARY_DIR}/changelog latest LIMIT_COUNT 1)
+string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
+if(NOT latest MATCHES "^pile-ou-face \\(${version_pattern}\\) ")
+    message(FATAL_ERROR "packaging/changelog.in must begin with the entry of version ${PROJECT_VERSION}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/pile-ou-face.1)
+foreach(file ${PROJECT_BINARY_DIR}/changelog ${PROJECT_SOURCE_DIR}/packaging/pile-ou-face.1)
+    cmake_path(GET file FILENAME name)
+    execute_process(COMMAND gzip -9n --stdout ${file} OUTPUT_FILE ${PROJECT_BINARY_DIR}/${name}.gz
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${doc_folder})
+install(FILES ${PROJECT_BINARY_DIR}/pile-ou-face.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# As in Debian's own packages: every symbol is bound at start-up, so that the tables can then be made read-only,
+# and a stripped program drops the compiler's version too.
+target_link_options(pile-ou-face PRIVATE LINKER:-z,now)
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/pile-ou-face\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+")
 
 add_executable(pile-ou-face-icon packaging/icon.cpp)
 target_link_libraries(pile-ou-face-icon PRIVATE assets platform)
