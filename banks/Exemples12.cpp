@@ -78,7 +78,7 @@ Exemples exemplesDe() {
                  c(leNombre(5)) == 0.5},
                 {"J'obtiendrai un nombre pair à coup sûr.", c(pair()) == 1}),
         exemple(a, {"J'ai une chance sur deux d'obtenir un multiple de 3.", a(multipleDe(3)) == 0.5},
-                {"Je ne peux pas obtenir un nombre plus grand que 5.", a(plusGrandQue(5)) == 0},
+                {"Je ne peux pas obtenir de nombre plus grand que 5.", a(plusGrandQue(5)) == 0},
                 {"J'ai plus de chances d'obtenir un nombre plus petit que 5 que d'obtenir un 6.",
                  a(plusPetitQue(5)) > a(leNombre(6))}),
     };

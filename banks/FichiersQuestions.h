@@ -36,15 +36,23 @@ struct QuestionEvenements {
     std::map<ZoneProba, std::string> evenements;
 };
 
-/// The rows of a file that can be played, in file order; none if the file cannot be read.
+/// The rows of a file that can be played, in file order; nothing if the file cannot be read or parsed.
+template <class Question>
+std::optional<std::vector<Question>> lireFichier(QuestionFiles& fichiers) {
+    const auto lignes = fichiers.read(Question::fichier);
+    if (!lignes)
+        return std::nullopt;
+    std::vector<Question> questions;
+    for (const QuestionFiles::Row& ligne : *lignes)
+        if (auto question = Question::lire(ligne))
+            questions.push_back(std::move(*question));
+    return questions;
+}
+
+/// The same, with none if the file cannot be read.
 template <class Question>
 std::vector<Question> lireQuestions(QuestionFiles& fichiers) {
-    std::vector<Question> questions;
-    if (const auto lignes = fichiers.read(Question::fichier))
-        for (const QuestionFiles::Row& ligne : *lignes)
-            if (auto question = Question::lire(ligne))
-                questions.push_back(std::move(*question));
-    return questions;
+    return lireFichier<Question>(fichiers).value_or(std::vector<Question>{});
 }
 
 } // namespace pof

@@ -42,9 +42,12 @@ void Dialogues::setCloseConfirmQuit() {
     tweens.to(confirmQuit, 0.5s).alpha(0).y(0).remove().then([fond = fondTrans] { fond->remove(); });
 }
 
-void Dialogues::afficheErreur(Callback fermer) {
+void Dialogues::afficheErreur(ErreurFichier erreur, Callback fermer) {
     addFondTransSpecial(bleu, 0.75);
-    alerte = affiche("AlertFile").scaleToHeight(0.45 * hauteurScene).setPosition(centreScene());
+    alerte = affiche("AlertFile")
+                 .setFrame(erreur == ErreurFichier::TropCourt ? 2 : 1)
+                 .scaleToHeight(0.45 * hauteurScene)
+                 .setPosition(centreScene());
     playSound(Son::Warning);
     entreeEnGrandissant(alerte).then([this, fermer = std::move(fermer)] {
         alerte["btOK"].onClick([this, fermer] {

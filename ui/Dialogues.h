@@ -4,6 +4,12 @@
 
 namespace pof {
 
+/// Why the questions of a series cannot be asked; the error box says it in its own words.
+enum class ErreurFichier {
+    Illisible, ///< The file is missing, or cannot be read or parsed.
+    TropCourt, ///< It holds fewer playable questions than the series asks.
+};
+
 /// The veil that dims the screen and stops every touch, and the two boxes that open over it.
 class Dialogues : Plateau {
 public:
@@ -14,8 +20,8 @@ public:
 
     /// Asks whether to quit. The box closes itself either way, and calls `quitter` if the pupil confirms.
     void openConfirmQuit(Callback quitter);
-    /// Says that a question file cannot be read. The box closes itself, and calls `fermer` as it starts to.
-    void afficheErreur(Callback fermer);
+    /// Says what is wrong with a question file. The box closes itself, and calls `fermer` as it starts to.
+    void afficheErreur(ErreurFichier erreur, Callback fermer);
 
 private:
     void closeConfirmQuit();

@@ -26,7 +26,7 @@ const FicheExercice& ficheExercice(int numExo) {
          "Dix questions pour faire le point sur le hasard, les issues et les chances.",
          "À chaque fois, une seule des trois réponses est juste."},
         {23, "Combien de chances ?", "Compte les issues qui réalisent l'événement, puis toutes les issues.",
-         "Tu sauras combien il a de chances de se réaliser : 2 chances sur 6, par exemple."},
+         "Tu sauras combien il y a de chances qu'il se réalise : 2 chances sur 6, par exemple."},
         {24, "Le dé à quatre faces", "Connais-tu ce drôle de dé en forme de pyramide ?",
          "Lance-le, observe et réponds aux questions, étape par étape. Ensuite, tu en lanceras deux à la fois !"},
         {25, "Colorie les billes",

@@ -109,7 +109,7 @@ std::vector<QuestionDenombrement> arrayLettre15() {
                         "On peut lire n'importe laquelle des {n} lettres : {liste}"}),
         tirageDeLettre(
             "POULIE", voyelle(),
-            {"Les yeux fermés, Chloé pioche une lettre au hasard parmi les {groupe} posées sur la table.",
+            {"Chloé ne garde que les {groupe}, puis elle en pioche une au hasard, les yeux fermés.",
              {2, 3, 4, 5, 6}}),
         tirageDeLettre("POULIE", consonne(),
                        {"Tu mets seulement les {groupe} dans une boîte et tu en tires une au hasard.",

@@ -91,8 +91,8 @@ void Serie::stopExo() {
     Exercice::stopExo();
 }
 
-void Serie::afficheErreur() {
-    dialogues.afficheErreur([this] { exitError(); });
+void Serie::afficheErreur(ErreurFichier erreur) {
+    dialogues.afficheErreur(erreur, [this] { exitError(); });
 }
 
 void Serie::exitError() {

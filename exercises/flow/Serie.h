@@ -51,12 +51,16 @@ protected:
     /// Brings in the end screen.
     virtual void bilanExo();
 
-    /// Reads and shuffles a question file, then sets the first question; or shows the error box.
+    /// Reads and shuffles a question file, then sets the first question; or shows the error box, which
+    /// tells a file that cannot be read from one that holds too few questions for the series.
     template <class Question>
     void importExo(QuestionFiles& fichiers, std::vector<Question>& arrayExo) {
-        arrayExo = lireQuestions<Question>(fichiers);
-        if (std::ssize(arrayExo) < nbQuestions)
-            return afficheErreur();
+        auto lues = lireFichier<Question>(fichiers);
+        if (!lues)
+            return afficheErreur(ErreurFichier::Illisible);
+        if (std::ssize(*lues) < nbQuestions)
+            return afficheErreur(ErreurFichier::TropCourt);
+        arrayExo = std::move(*lues);
         hasard.melange(arrayExo);
         questionSuivante();
     }
@@ -79,7 +83,7 @@ private:
     Tween& exitFinExo(Seconds duree);
     void refaireExo();
     void quitterExo();
-    void afficheErreur();
+    void afficheErreur(ErreurFichier erreur);
     void exitError();
 
     const int nbNiveaux;

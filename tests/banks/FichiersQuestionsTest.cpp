@@ -53,29 +53,47 @@ TEST_F(QuestionFile, RowsAreReadByPositionAndThoseThatCannotBePlayedAreSkipped) 
     EXPECT_EQ(read[1].situation, "Sans point");
 }
 
-TEST_F(QuestionFile, BadFileGivesTheErrorBoxThenACleanMainMenu) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"empty", ""},
-        {"cut short", "<a>" + rows(9)},
-        {"text after the root", "<a>" + rows(9) + "</a><a>"},
-        {"not UTF-8", "<a>" + rows(9, "d\xE9s") + "</a>"},
-        {"entities", "<!DOCTYPE a [<!ENTITY q 'Question'>]><a>" + rows(9, "&q;") + "</a>"},
-        {"too few playable rows", "<a>" + rows(4) + rows(5, " ") + rows(1, "Question", "") + "</a>"},
+TEST_F(QuestionFile, BadOrShortFileGivesTheErrorBoxThatSaysWhyThenACleanMainMenu) {
+    constexpr auto damaged = "absent ou abîmé";
+    constexpr auto tooFew = "trop peu de questions utilisables pour cette série";
+    struct Case {
+        const char* what;
+        std::string content;
+        int nbQuestions;
+        const char* says;
     };
-    for (const auto& [what, content] : cases) {
+    const Case cases[] = {
+        {"empty", "", 5, damaged},
+        {"cut short", "<a>" + rows(9), 5, damaged},
+        {"text after the root", "<a>" + rows(9) + "</a><a>", 5, damaged},
+        {"not UTF-8", "<a>" + rows(9, "d\xE9s") + "</a>", 5, damaged},
+        {"entities", "<!DOCTYPE a [<!ENTITY q 'Question'>]><a>" + rows(9, "&q;") + "</a>", 5, damaged},
+        {"no rows", "<a></a>", 5, tooFew},
+        {"too few playable rows", "<a>" + rows(4) + rows(5, " ") + rows(1, "Question", "") + "</a>", 5,
+         tooFew},
+        {"enough for 5, not for 10", "<a>" + rows(5) + rows(3, "Question", "") + "</a>", 10, tooFew},
+    };
+    for (const auto& [what, content, nbQuestions, says] : cases) {
         SCOPED_TRACE(what);
         writeFile(QuestionHasard::fichier, content);
-        start(11);
+        start(11, nbQuestions);
         EXPECT_EQ(sounds.back(), "Warning");
         EXPECT_FALSE(canTouch("ClipExit/bt"));
+        EXPECT_TRUE(reads(says));
+        EXPECT_FALSE(reads(says == damaged ? tooFew : damaged));
         tap("AlertFile/btOK");
         EXPECT_TRUE(atHome());
     }
     std::filesystem::remove(folder() / "data/CM1/exercice11.xml");
+    start(11);
+    EXPECT_TRUE(reads(damaged)) << "no file";
+    tap("AlertFile/btOK");
+    EXPECT_TRUE(atHome());
     std::filesystem::create_directory(folder() / "data/CM1/exercice11.xml");
     start(11);
+    EXPECT_TRUE(reads(damaged)) << "a folder in place of the file";
     tap("AlertFile/btOK");
-    EXPECT_TRUE(atHome()) << "a folder in place of the file";
+    EXPECT_TRUE(atHome());
     std::filesystem::remove(folder() / "data/CM1/exercice11.xml");
 
     writeFile(QuestionHasard::fichier, "\xEF\xBB\xBF<a>" + rows(5) + "</a>");

@@ -82,6 +82,17 @@ TEST_F(Exercice11Tour, MissingFile) {
     EXPECT_TRUE(atHome());
 }
 
+TEST_F(Exercice11Tour, FileTooShortForTheSeries) {
+    std::string rows;
+    for (int i = 0; i < 7; ++i)
+        rows += "<e><q>Question</q><r>true</r><x>Explication</x></e>";
+    writeFile(QuestionHasard::fichier, "<a>" + rows + "</a>");
+    start(11, 10);
+    snapshot("11-8-fichier-trop-court");
+    tap("AlertFile/btOK");
+    EXPECT_TRUE(atHome());
+}
+
 TEST_F(Exercice11, EveryRowFitsItsPanels) {
     start(11);
     tap(button(false));

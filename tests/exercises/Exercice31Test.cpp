@@ -180,16 +180,19 @@ TEST_F(Exercice31, TooFewRowsOrABadFileGiveTheErrorBoxAndTheLineLeaves) {
               "<a>" + good + row("E.", "") + row("E.", "<e>cinq</e>") + row("") + twoZeros + "</a>");
     EXPECT_EQ(lireQuestions<QuestionEvenements>(files()).size(), 4U);
     start(31);
+    EXPECT_TRUE(reads("trop peu de questions"));
     tap("AlertFile/btOK");
     EXPECT_TRUE(atHome());
 
     writeFile(QuestionEvenements::fichier, "<a>" + good + row("E.") + "<r><q>F.</q>");
     start(31);
+    EXPECT_TRUE(reads("absent ou abîmé"));
     tap("AlertFile/btOK");
     EXPECT_TRUE(atHome());
 
     ASSERT_TRUE(std::filesystem::remove(folder() / "data/6EME/exercice31.xml"));
     start(31);
+    EXPECT_TRUE(reads("absent ou abîmé"));
     tap("AlertFile/btOK");
     EXPECT_TRUE(atHome());
 }
