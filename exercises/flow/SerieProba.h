@@ -22,6 +22,9 @@ protected:
     virtual void corrige(Fraction reponse, bool juste) = 0;
 
     void teinteChamp(int champ, bool juste);
+    /// Marks the total of a typed pair: green when the answer is right; red when it is wrong and the total
+    /// is neither the device's number of outcomes nor the denominator of the key; else as it was.
+    void teinteTotal(int champ, int total, bool juste);
     /// The event's probability, as its bank writes it.
     Fraction cle() const { return evenement.rep; }
 
@@ -41,7 +44,8 @@ private:
     /// The device of the current question.
     Dispositif choix12() const { return arrayQuestions.at(numQuestion - 1); }
     const BanqueProba& banque() const;
-    void setDispositif(const QuestionProba& question);
+    /// Returns the number of outcomes of the device shown.
+    int setDispositif(const QuestionProba& question);
     void stopDispositif();
     void entreeClavier();
     void checkRep();
@@ -52,6 +56,8 @@ private:
     const BanquesProba banques;
     std::vector<Dispositif> arrayQuestions;
     EvenementProba evenement;
+    /// Of the device of the current question.
+    int nbIssues = 0;
 };
 
 } // namespace pof

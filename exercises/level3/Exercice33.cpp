@@ -16,10 +16,10 @@ ReponseProba Exercice33::lireReponse() const {
     return lireFraction(clavier.saisie(1), clavier.saisie(2));
 }
 
-void Exercice33::corrige(Fraction /*reponse*/, bool juste) {
+void Exercice33::corrige(Fraction reponse, bool juste) {
     teinteChamp(1, juste);
     if (clavier.typeClavier() == TypeClavier::Fraction)
-        teinteChamp(2, juste);
+        teinteTotal(2, reponse.denominateur, juste);
     tweens.to(clavier.clavier01, 0.5s, Ease::BackOut).x(largeurScene / 2 - 0.4 * clavier.clavier01->width());
     if (juste)
         return;

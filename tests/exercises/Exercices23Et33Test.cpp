@@ -264,19 +264,61 @@ TEST_F(Exercices23Et33Tour, ProbaCorrectionShowsTheKeyAsItIsStored) {
     }
 }
 
-TEST_F(Exercices23Et33, TheTotalTurnsRedOnlyWhenItIsNotThatOfTheKey) {
-    begin(23);
-    for (const bool reduced : {true, false}) {
-        reach([this] { return device() != Table && chances().seReduit(); });
-        answer(oneOff(reduced ? chances().reduite() : chances()));
-        EXPECT_EQ(colourOfField(1), rouge);
-        EXPECT_EQ(colourOfField(2) == rouge, !reduced);
-        next();
+TEST_F(Exercices23Et33, TheTotalTurnsRedOnlyWhenItCountsNeitherTheOutcomesNorTheKey) {
+    // `shown` is counted on the screen; the key is in lowest terms, except over the size of a class.
+    const auto literal = [this](Fraction shown) { return device() != Table && shown.seReduit(); };
+    const auto ofAClass = [this](Fraction shown) { return device() == Table && shown.seReduit(); };
+    const auto impossible = [](Fraction shown) { return shown.numerateur == 0; };
+    const auto keeps = std::optional<Color>{};
+    struct Case {
+        std::function<bool(Fraction)> question;
+        std::function<Fraction(Fraction)> typed;
+        std::optional<Color> total; ///< None when it keeps its colour.
+    };
+    const std::vector<Case> cases{
+        {literal, [](Fraction f) { return oneOff(f); }, keeps},
+        {literal, [](Fraction f) { return oneOff(f.reduite()); }, keeps},
+        {literal,
+         [](Fraction f) {
+             return Fraction{f.numerateur, f.denominateur + 1};
+         },
+         rouge},
+        {literal, [](Fraction f) { return f.reduite(); }, vert},
+        {ofAClass, [](Fraction f) { return oneOff(f); }, keeps},
+        {ofAClass, [](Fraction f) { return oneOff(f.reduite()); }, rouge},
+        {ofAClass, [](Fraction f) { return f.reduite(); }, vert},
+        {impossible,
+         [](Fraction f) {
+             return Fraction{1, f.denominateur};
+         },
+         keeps},
+        {impossible,
+         [](Fraction) {
+             return Fraction{1, 1};
+         },
+         keeps},
+        {impossible,
+         [](Fraction f) {
+             return Fraction{1, f.denominateur + 1};
+         },
+         rouge},
+    };
+    for (const int numExo : {23, 33}) {
+        begin(numExo);
+        for (const Case& c : cases) {
+            reach([&] { return c.question(chances()); });
+            const Fraction typed = c.typed(chances());
+            typePair(std::to_string(typed.numerateur), std::to_string(typed.denominateur));
+            const Color before = colourOfField(2);
+            const bool right = c.total == vert;
+            EXPECT_EQ(validate(), right) << typed.texte() << " for " << text(exo + "/val");
+            EXPECT_EQ(colourOfField(1), right ? vert : rouge);
+            EXPECT_EQ(colourOfField(2), c.total.value_or(before))
+                << typed.texte() << " for " << text(exo + "/val");
+            next();
+        }
+        quitAndConfirm();
     }
-    reach([this] { return device() != Table && chances().seReduit(); });
-    answer(chances());
-    EXPECT_EQ(colourOfField(1), vert);
-    EXPECT_EQ(colourOfField(2), vert);
 }
 
 TEST_F(Exercices23Et33, TheUrnDrawsAtOnceInExercise33Only) {
