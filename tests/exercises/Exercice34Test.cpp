@@ -63,6 +63,9 @@ TEST_F(Exercice34Tour, WrongAnswers) {
     EXPECT_EQ(text("sortie"), "Hé non, ce n'est pas la bonne réponse...");
     EXPECT_EQ(sounds.back(), "Faux");
     picture("b-faux");
+    // The refusal spoke of the sentence ticked before; it does not stay beside the right one.
+    tap("c2");
+    EXPECT_EQ(text("sortie"), "");
 
     reach(6);
     fillTable(6, 9);
