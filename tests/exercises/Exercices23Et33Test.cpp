@@ -264,57 +264,47 @@ TEST_F(Exercices23Et33Tour, ProbaCorrectionShowsTheKeyAsItIsStored) {
     }
 }
 
-TEST_F(Exercices23Et33, TheTotalTurnsRedOnlyWhenItCountsNeitherTheOutcomesNorTheKey) {
+TEST_F(Exercices23Et33Tour, TheTotalTurnsRedOnlyWhenItCountsNeitherTheOutcomesNorTheKey) {
     // `shown` is counted on the screen; the key is in lowest terms, except over the size of a class.
-    const auto literal = [this](Fraction shown) { return device() != Table && shown.seReduit(); };
-    const auto ofAClass = [this](Fraction shown) { return device() == Table && shown.seReduit(); };
-    const auto impossible = [](Fraction shown) { return shown.numerateur == 0; };
-    const auto keeps = std::optional<Color>{};
+    using Question = std::function<bool(Fraction shown)>;
+    const Question literal = [this](Fraction shown) { return device() != Table && shown.seReduit(); };
+    const Question ofAClass = [this](Fraction shown) { return device() == Table && shown.seReduit(); };
+    const Question impossible = [](Fraction shown) { return shown.numerateur == 0; };
+    using Typed = Fraction (*)(Fraction shown);
+    const Typed offByOne = [](Fraction shown) { return oneOff(shown); };
+    const Typed offByOneReduced = [](Fraction shown) { return oneOff(shown.reduite()); };
+    const Typed reduced = [](Fraction shown) { return shown.reduite(); };
+    const Typed overOneMore = [](Fraction shown) {
+        return Fraction{std::max(shown.numerateur, 1), shown.denominateur + 1};
+    };
+    const Typed oneOverOne = [](Fraction) { return Fraction{1, 1}; };
+    const std::optional<Color> keeps;
     struct Case {
-        std::function<bool(Fraction)> question;
-        std::function<Fraction(Fraction)> typed;
-        std::optional<Color> total; ///< None when it keeps its colour.
+        Question question;
+        Typed typed;
+        std::optional<Color> total;
     };
     const std::vector<Case> cases{
-        {literal, [](Fraction f) { return oneOff(f); }, keeps},
-        {literal, [](Fraction f) { return oneOff(f.reduite()); }, keeps},
-        {literal,
-         [](Fraction f) {
-             return Fraction{f.numerateur, f.denominateur + 1};
-         },
-         rouge},
-        {literal, [](Fraction f) { return f.reduite(); }, vert},
-        {ofAClass, [](Fraction f) { return oneOff(f); }, keeps},
-        {ofAClass, [](Fraction f) { return oneOff(f.reduite()); }, rouge},
-        {ofAClass, [](Fraction f) { return f.reduite(); }, vert},
-        {impossible,
-         [](Fraction f) {
-             return Fraction{1, f.denominateur};
-         },
-         keeps},
-        {impossible,
-         [](Fraction) {
-             return Fraction{1, 1};
-         },
-         keeps},
-        {impossible,
-         [](Fraction f) {
-             return Fraction{1, f.denominateur + 1};
-         },
-         rouge},
+        {literal, offByOne, keeps},      {literal, offByOneReduced, keeps},
+        {literal, overOneMore, rouge},   {literal, reduced, vert},
+        {ofAClass, offByOne, keeps},     {ofAClass, offByOneReduced, rouge},
+        {ofAClass, reduced, vert},       {impossible, offByOne, keeps},
+        {impossible, oneOverOne, keeps}, {impossible, overOneMore, rouge},
     };
     for (const int numExo : {23, 33}) {
         begin(numExo);
-        for (const Case& c : cases) {
+        for (int shown = 0; const Case& c : cases) {
             reach([&] { return c.question(chances()); });
             const Fraction typed = c.typed(chances());
             typePair(std::to_string(typed.numerateur), std::to_string(typed.denominateur));
             const Color before = colourOfField(2);
             const bool right = c.total == vert;
-            EXPECT_EQ(validate(), right) << typed.texte() << " for " << text(exo + "/val");
+            SCOPED_TRACE(typed.texte() + " for " + text(exo + "/val"));
+            EXPECT_EQ(validate(), right);
             EXPECT_EQ(colourOfField(1), right ? vert : rouge);
-            EXPECT_EQ(colourOfField(2), c.total.value_or(before))
-                << typed.texte() << " for " << text(exo + "/val");
+            EXPECT_EQ(colourOfField(2), c.total.value_or(before));
+            if (shown < 3)
+                snapshot(std::to_string(numExo) + "-9-total-" + std::to_string(++shown));
             next();
         }
         quitAndConfirm();
