@@ -119,9 +119,15 @@ void SerieProba::teinteChamp(int champ, bool juste) {
     tweens.to(clavier.clavier01[numerote("val", champ)], 0.3s).tint(juste ? vert : rouge);
 }
 
-void SerieProba::teinteTotal(int champ, int total, bool juste) {
-    if (juste || (total != nbIssues && total != cle().denominateur))
-        teinteChamp(champ, juste);
+void SerieProba::teintePaire(Fraction reponse, bool juste) {
+    const auto [chances, total] = reponse;
+    const int favorables = cle().numerateur * nbIssues / cle().denominateur;
+    const bool totalJuste = total == nbIssues || total == cle().denominateur;
+    const bool chancesJustes = !totalJuste && (chances == favorables || chances == cle().numerateur);
+    if (juste || !chancesJustes)
+        teinteChamp(1, juste);
+    if (juste || !totalJuste)
+        teinteChamp(2, juste);
 }
 
 Tween& SerieProba::exitCorrection() {

@@ -22,9 +22,11 @@ protected:
     virtual void corrige(Fraction reponse, bool juste) = 0;
 
     void teinteChamp(int champ, bool juste);
-    /// Marks the total of a typed pair: green when the answer is right; red when it is wrong and the total
-    /// is neither the device's number of outcomes nor the denominator of the key; else as it was.
-    void teinteTotal(int champ, int total, bool juste);
+    /// Marks both fields of a typed pair: green when the answer is right. When it is wrong, a field turns
+    /// red only when it is wrong in itself, and else keeps its colour. The total is right when it counts the
+    /// outcomes of the device or is the denominator of the key; the chances are right when the total
+    /// alone is wrong and they go with one of those two totals.
+    void teintePaire(Fraction reponse, bool juste);
     /// The event's probability, as its bank writes it.
     Fraction cle() const { return evenement.rep; }
 

@@ -12,8 +12,7 @@ ReponseProba Exercice23::lireReponse() const {
 }
 
 void Exercice23::corrige(Fraction reponse, bool juste) {
-    teinteChamp(1, juste);
-    teinteTotal(2, reponse.denominateur, juste);
+    teintePaire(reponse, juste);
 }
 
 } // namespace pof

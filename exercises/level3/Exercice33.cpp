@@ -17,9 +17,10 @@ ReponseProba Exercice33::lireReponse() const {
 }
 
 void Exercice33::corrige(Fraction reponse, bool juste) {
-    teinteChamp(1, juste);
     if (clavier.typeClavier() == TypeClavier::Fraction)
-        teinteTotal(2, reponse.denominateur, juste);
+        teintePaire(reponse, juste);
+    else
+        teinteChamp(1, juste);
     tweens.to(clavier.clavier01, 0.5s, Ease::BackOut).x(largeurScene / 2 - 0.4 * clavier.clavier01->width());
     if (juste)
         return;
