@@ -35,21 +35,23 @@ Rect placeDans(const Piece& boite, int rang, int nombre) {
 
 } // namespace
 
-void BoiteTirage::setUrne(Piece& boite, const std::vector<std::string>& labels,
-                          const std::vector<Color>& couleurs, PremierTirage premier) {
+int BoiteTirage::setUrne(Piece& boite, const std::vector<std::string>& labels,
+                         const std::vector<Color>& couleurs, PremierTirage premier) {
     remplit(boite, frameUrne, std::vector<std::string>(labels.size(), "Jeton"));
     const std::vector<Piece*> jetons = objetsDe(boite);
     for (std::size_t i = 0; i < jetons.size(); ++i)
         motif::markToken(*jetons[i], labels[i], couleurs.at(i));
     if (premier == PremierTirage::Immediat)
         tireJeton(boite);
+    return static_cast<int>(jetons.size());
 }
 
-void BoiteTirage::setLettres(Piece& boite, const std::vector<std::string>& lettres) {
+int BoiteTirage::setLettres(Piece& boite, const std::vector<std::string>& lettres) {
     std::vector<std::string> tuiles = lettres;
     for (std::string& tuile : tuiles)
         tuile.insert(0, "Let");
     remplit(boite, frameLettres, tuiles);
+    return static_cast<int>(objetsDe(boite).size());
 }
 
 void BoiteTirage::desactive(Piece& boite) {

@@ -14,11 +14,11 @@ class BoiteTirage : Plateau {
 public:
     explicit BoiteTirage(const Plateau& plateau) : Plateau(plateau) {}
 
-    /// One token for each label, which may be empty.
-    void setUrne(Piece& boite, const std::vector<std::string>& labels, const std::vector<Color>& couleurs,
-                 PremierTirage premier = PremierTirage::Immediat);
+    /// One token for each label, which may be empty. Both return the number of items in the box.
+    int setUrne(Piece& boite, const std::vector<std::string>& labels, const std::vector<Color>& couleurs,
+                PremierTirage premier = PremierTirage::Immediat);
     /// One tile for each capital letter.
-    void setLettres(Piece& boite, const std::vector<std::string>& lettres);
+    int setLettres(Piece& boite, const std::vector<std::string>& lettres);
     /// A draw under way jumps to its result, and the box takes no press until it is set up again.
     void desactive(Piece& boite);
 

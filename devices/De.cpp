@@ -2,11 +2,12 @@
 
 namespace pof {
 
-void De::initCube(Piece& cible, const std::vector<int>& faces) {
+int De::initCube(Piece& cible, const std::vector<int>& faces) {
     if (cube)
         cube->piece().remove();
     cube.emplace(static_cast<const Plateau&>(*this), cible, faces, blanc);
     cube->piece().onClick([this] { lanceCube({7, 22}); });
+    return static_cast<int>(faces.size());
 }
 
 void De::lancerCube() {

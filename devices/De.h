@@ -11,7 +11,8 @@ public:
     explicit De(const Plateau& plateau) : Plateau(plateau) {}
 
     /// Puts a new die at rest in `cible`, which a click throws. The die set up before is removed.
-    void initCube(Piece& cible, const std::vector<int>& faces);
+    /// Returns the number of its faces.
+    int initCube(Piece& cible, const std::vector<int>& faces);
     /// Throws it by program, a little harder than a click does.
     void lancerCube();
     /// It takes no more clicks; a throw under way still lands. Harmless with no die.

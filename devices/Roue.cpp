@@ -31,13 +31,14 @@ int secteurDesigne(double angle, int nbSecteurs) {
     return (nbSecteurs - passes % nbSecteurs) % nbSecteurs;
 }
 
-void Roue::setDataRoue(Piece& roue, const std::vector<std::string>& labels,
-                       const std::vector<Color>& couleurs) {
+int Roue::setDataRoue(Piece& roue, const std::vector<std::string>& labels,
+                      const std::vector<Color>& couleurs) {
     const double angle = roue["roues"].rotation();
     tourneDisque(motif::markWheel(roue, labels, couleurs), angle);
     if (roueLue.is(&roue))
         roueLue = {};
     roue.setTouchable(true).onPress([this, &roue] { lancerRoue(roue); });
+    return nbSecteurs(roue);
 }
 
 void Roue::setRoueLue(Piece& roue, const std::vector<int>& valeurs, const std::vector<Color>& couleurs,

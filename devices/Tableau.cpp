@@ -4,8 +4,7 @@
 
 namespace pof {
 
-void setTab4(Piece& tableau, std::span<const std::string> labels, std::span<const int> effectifs,
-             int niveau) {
+int setTab4(Piece& tableau, std::span<const std::string> labels, std::span<const int> effectifs, int niveau) {
     const auto ecrit = [&tableau](std::string_view cellule, int nombre, bool montre = true) {
         tableau.field(cellule).setText(montre ? std::to_string(nombre) : "?");
     };
@@ -21,7 +20,9 @@ void setTab4(Piece& tableau, std::span<const std::string> labels, std::span<cons
     ecrit("a23", a21 + a22, niveau == 1);
     ecrit("a31", a11 + a21, niveau == 1);
     ecrit("a32", a12 + a22, niveau == 1);
-    ecrit("a33", a11 + a12 + a21 + a22, niveau <= 2);
+    const int classe = a11 + a12 + a21 + a22;
+    ecrit("a33", classe, niveau <= 2);
+    return classe;
 }
 
 } // namespace pof

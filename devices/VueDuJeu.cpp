@@ -5,10 +5,11 @@
 
 namespace pof {
 
-void VueDuJeu::activeBtCartes(Piece& btCartes) {
+int VueDuJeu::activeBtCartes(Piece& btCartes) {
     btCartes.onPress([this, &btCartes] { afficheCartes12(btCartes); });
     for (const Touch fin : {Touch::Release, Touch::HoverOut})
         btCartes.on(fin, [this] { deleteCartes12(); });
+    return static_cast<int>(jeuDe32().size());
 }
 
 void VueDuJeu::afficheCartes12(Piece& btCartes) {

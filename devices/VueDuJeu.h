@@ -11,8 +11,8 @@ class VueDuJeu : Plateau {
 public:
     explicit VueDuJeu(const Plateau& plateau) : Plateau(plateau) {}
 
-    /// Arms the button, until its own `disarm`.
-    void activeBtCartes(Piece& btCartes);
+    /// Arms the button, until its own `disarm`. Returns the number of cards that the view deals.
+    int activeBtCartes(Piece& btCartes);
 
 private:
     void afficheCartes12(Piece& btCartes);

@@ -125,8 +125,11 @@ void Clavier::ajouteCaractere(Piece& touche, char caractere) {
     allumeTouche(touche, accepte ? vert : rouge);
 }
 
+// A message on the answer given would speak of another one once a field changes.
 void Clavier::ecrit(std::string texte) {
     cible().setText(std::move(texte));
+    if (clavier01->find("sortie"))
+        setSortie("");
     if (apresSaisie)
         apresSaisie();
 }

@@ -36,6 +36,7 @@ public:
     bool aDeuxChamps() const { return clavier01->find("val2") != nullptr; }
     /// Whether one of the fields on display is still empty.
     bool incomplet() const;
+    /// The message line, which empties again as soon as a field changes.
     void setSortie(std::string message);
 
     PieceRef clavier01;

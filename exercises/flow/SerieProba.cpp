@@ -28,7 +28,7 @@ void SerieProba::setQuestionExo() {
     const QuestionChoisie choix = choisirQuestion(banque(), niveau, hasard);
     const QuestionProba& question = banque().at(choix.question);
     evenement = question.evenements.at(choix.evenement);
-    setDispositif(question);
+    nbIssues = setDispositif(question);
     const std::string verbe = choix12() == Dispositif::Tableau ? "" : "Obtenir ";
     exercice->field("val").setText('"' + verbe + evenement.evt + ".\"");
     setClavier();
@@ -47,22 +47,26 @@ const BanqueProba& SerieProba::banque() const {
     return banques.arrayJeton;
 }
 
-void SerieProba::setDispositif(const QuestionProba& question) {
+int SerieProba::setDispositif(const QuestionProba& question) {
     switch (choix12()) {
-    case Dispositif::Roue:
-        dispositifs.roue.setDataRoue(exercice["roue"], question.values, question.colors);
-        return dispositifs.roue.testRoue(exercice["roue"]);
-    case Dispositif::De:
+    case Dispositif::Roue: {
+        const int secteurs = dispositifs.roue.setDataRoue(exercice["roue"], question.values, question.colors);
+        dispositifs.roue.testRoue(exercice["roue"]);
+        return secteurs;
+    }
+    case Dispositif::De: {
         dispositifs.de.affichePatron(exercice["patron"], question.nombres());
-        dispositifs.de.initCube(exercice["cible"], question.nombres());
-        return dispositifs.de.lancerCube();
+        const int faces = dispositifs.de.initCube(exercice["cible"], question.nombres());
+        dispositifs.de.lancerCube();
+        return faces;
+    }
     case Dispositif::Lettres: return dispositifs.boite.setLettres(exercice["lettres"], question.values);
     case Dispositif::Tableau:
         return setTab4(exercice["tableau"], question.colonnes, question.nombres(), niveau);
     case Dispositif::Cartes: return dispositifs.vueDuJeu.activeBtCartes(exercice["btCartes"]);
-    case Dispositif::Urne:
-        return dispositifs.boite.setUrne(exercice["urne"], question.values, question.colors, premierTirage);
+    case Dispositif::Urne: break;
     }
+    return dispositifs.boite.setUrne(exercice["urne"], question.values, question.colors, premierTirage);
 }
 
 void SerieProba::stopDispositif() {
@@ -113,6 +117,17 @@ void SerieProba::valide(Fraction reponse) {
 
 void SerieProba::teinteChamp(int champ, bool juste) {
     tweens.to(clavier.clavier01[numerote("val", champ)], 0.3s).tint(juste ? vert : rouge);
+}
+
+void SerieProba::teintePaire(Fraction reponse, bool juste) {
+    const auto [chances, total] = reponse;
+    const int favorables = cle().numerateur * nbIssues / cle().denominateur;
+    const bool totalJuste = total == nbIssues || total == cle().denominateur;
+    const bool chancesJustes = !totalJuste && (chances == favorables || chances == cle().numerateur);
+    if (juste || !chancesJustes)
+        teinteChamp(1, juste);
+    if (juste || !totalJuste)
+        teinteChamp(2, juste);
 }
 
 Tween& SerieProba::exitCorrection() {

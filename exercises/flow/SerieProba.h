@@ -22,6 +22,11 @@ protected:
     virtual void corrige(Fraction reponse, bool juste) = 0;
 
     void teinteChamp(int champ, bool juste);
+    /// Marks both fields of a typed pair: green when the answer is right. When it is wrong, a field turns
+    /// red only when it is wrong in itself, and else keeps its colour. The total is right when it counts the
+    /// outcomes of the device or is the denominator of the key; the chances are right when the total
+    /// alone is wrong and they go with one of those two totals.
+    void teintePaire(Fraction reponse, bool juste);
     /// The event's probability, as its bank writes it.
     Fraction cle() const { return evenement.rep; }
 
@@ -41,7 +46,8 @@ private:
     /// The device of the current question.
     Dispositif choix12() const { return arrayQuestions.at(numQuestion - 1); }
     const BanqueProba& banque() const;
-    void setDispositif(const QuestionProba& question);
+    /// Returns the number of outcomes of the device shown.
+    int setDispositif(const QuestionProba& question);
     void stopDispositif();
     void entreeClavier();
     void checkRep();
@@ -52,6 +58,8 @@ private:
     const BanquesProba banques;
     std::vector<Dispositif> arrayQuestions;
     EvenementProba evenement;
+    /// Of the device of the current question.
+    int nbIssues = 0;
 };
 
 } // namespace pof

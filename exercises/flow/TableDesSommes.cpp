@@ -25,7 +25,7 @@ void TableDesSommes::active(Piece& pageDeLaTable, const Consigne& travail) {
     tweens.to(texte(consigne.exemple), 0.3s).tint(orange);
     texte({1, 1}).setTint(0x44839B);
 
-    clavier.activeClavierSeul([this] { surveilleEtape(); });
+    clavier.activeClavierSeul([this] { apresSaisie(); });
     cible({1, 1});
     surveilleEtape();
 }
@@ -53,6 +53,7 @@ void TableDesSommes::desactive() {
 }
 
 void TableDesSommes::cible(Case c) {
+    courante = c;
     clavier.setTextCible(texte(c));
     tab["curseur"].setVisible(true).setPosition(texte(c).position());
 }
@@ -63,6 +64,14 @@ void TableDesSommes::selectCaseTab(Case choisie) {
         tweens.to(texte(c), 0.3s).tint(c == choisie ? bleu : c == consigne.exemple ? orange : marron);
         tab[c.nom("m")].setFrame(Aucune);
     }
+}
+
+void TableDesSommes::apresSaisie() {
+    if (Piece& marque = tab[courante.nom("m")]; marque.frame() != Aucune) {
+        marque.setFrame(Aucune);
+        tweens.to(texte(courante), 0.3s).tint(bleu);
+    }
+    surveilleEtape();
 }
 
 void TableDesSommes::surveilleEtape() {

@@ -39,11 +39,14 @@ private:
     bool estRemplie(Case c) const { return texte(c).text() != Clavier::vide; }
     void cible(Case c);
     void selectCaseTab(Case choisie);
+    /// A cell typed into after a check loses its mark, which no longer speaks of what it holds.
+    void apresSaisie();
     void surveilleEtape();
 
     Clavier& clavier;
     PieceRef page, tab;
     Consigne consigne{};
+    Case courante{1, 1}; ///< The cell that the keys type into.
 };
 
 } // namespace pof

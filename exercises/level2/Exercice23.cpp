@@ -12,9 +12,7 @@ ReponseProba Exercice23::lireReponse() const {
 }
 
 void Exercice23::corrige(Fraction reponse, bool juste) {
-    teinteChamp(1, juste);
-    if (juste || reponse.denominateur != cle().denominateur)
-        teinteChamp(2, juste);
+    teintePaire(reponse, juste);
 }
 
 } // namespace pof

@@ -16,10 +16,11 @@ ReponseProba Exercice33::lireReponse() const {
     return lireFraction(clavier.saisie(1), clavier.saisie(2));
 }
 
-void Exercice33::corrige(Fraction /*reponse*/, bool juste) {
-    teinteChamp(1, juste);
+void Exercice33::corrige(Fraction reponse, bool juste) {
     if (clavier.typeClavier() == TypeClavier::Fraction)
-        teinteChamp(2, juste);
+        teintePaire(reponse, juste);
+    else
+        teinteChamp(1, juste);
     tweens.to(clavier.clavier01, 0.5s, Ease::BackOut).x(largeurScene / 2 - 0.4 * clavier.clavier01->width());
     if (juste)
         return;

@@ -109,9 +109,11 @@ void Exercice34::pageConjecture() {
     }
 }
 
-// An unticked sentence keeps its ink: all three have to be read.
+// An unticked sentence keeps its ink: all three have to be read. A refusal spoke of the sentence ticked
+// before, so it goes.
 void Exercice34::clicCaseCoche34(int numero) {
     caseCochee = numero;
+    exercice->field("sortie").setText("");
     for (int rang = 1; rang <= nbPhrases; ++rang) {
         Piece& box = exercice[numerote("c", rang)];
         decoche(box);

@@ -16,8 +16,8 @@ using Names = std::vector<std::string>;
 
 class Box : public BarePlateau {
 protected:
-    void setUrn(std::size_t count, PremierTirage first = PremierTirage::AuToucher) {
-        boite.setUrne(box, Names(count, "7"), std::vector(count, rouge), first);
+    int setUrn(std::size_t count, PremierTirage first = PremierTirage::AuToucher) {
+        return boite.setUrne(box, Names(count, "7"), std::vector(count, rouge), first);
     }
     Names opaque() const {
         Names names;

@@ -104,6 +104,12 @@ TEST_F(Exercice24Tour, TheTableNeedsSixRightCellsAndNoWrongOne) {
     EXPECT_EQ(piece("a41").tint().color, rouge);
     EXPECT_EQ(piece("a11").tint().color, vert);
     picture("b-faux");
+    // Mended in place, the cell is no longer marked wrong; the others keep their marks until a tap.
+    type("5");
+    settle();
+    EXPECT_EQ(piece("a41").tint().color, bleu);
+    EXPECT_EQ(piece("m41").frame(), 1);
+    EXPECT_EQ(piece("m11").frame(), 2);
     type("");
     EXPECT_FALSE(sees("tValide"));
     EXPECT_EQ(text("sortie"), "");

@@ -47,6 +47,10 @@ TEST_F(Exercice34Tour, WrongAnswers) {
                    {"2/11", "La plus petite somme est correcte, mais pas la plus grande !"},
                    {"1/12", "La plus grande somme est correcte, mais pas la plus petite !"},
                    {"1/6", "Aucune des deux valeurs n'est correcte, réfléchis bien !"}});
+    // A message on the answer given goes as soon as the pupil changes it.
+    answer("2/11");
+    type("3");
+    EXPECT_EQ(text("sortie"), "");
     reach(4);
     const std::string rarer = " Non, il y a une valeur plus fréquente que celle-ci dans ton tableau !";
     expectRefused({{"", "Indique une valeur avant de valider !"},
@@ -63,6 +67,9 @@ TEST_F(Exercice34Tour, WrongAnswers) {
     EXPECT_EQ(text("sortie"), "Hé non, ce n'est pas la bonne réponse...");
     EXPECT_EQ(sounds.back(), "Faux");
     picture("b-faux");
+    // The refusal spoke of the sentence ticked before; it does not stay beside the right one.
+    tap("c2");
+    EXPECT_EQ(text("sortie"), "");
 
     reach(6);
     fillTable(6, 9);

@@ -264,19 +264,62 @@ TEST_F(Exercices23Et33Tour, ProbaCorrectionShowsTheKeyAsItIsStored) {
     }
 }
 
-TEST_F(Exercices23Et33, TheTotalTurnsRedOnlyWhenItIsNotThatOfTheKey) {
-    begin(23);
-    for (const bool reduced : {true, false}) {
-        reach([this] { return device() != Table && chances().seReduit(); });
-        answer(oneOff(reduced ? chances().reduite() : chances()));
-        EXPECT_EQ(colourOfField(1), rouge);
-        EXPECT_EQ(colourOfField(2) == rouge, !reduced);
-        next();
+// A field turns red only when it is wrong in itself. A total is right when it counts the outcomes of the
+// device or is the key's denominator; the chances are right when the total alone is wrong and they go with
+// one of those two totals.
+TEST_F(Exercices23Et33Tour, OnlyTheWrongPartOfAPairTurnsRed) {
+    // `shown` is counted on the screen; the key is in lowest terms, except over the size of a class.
+    using Question = std::function<bool(Fraction shown)>;
+    const Question literal = [this](Fraction shown) {
+        return device() != Table && shown.seReduit() && shown.numerateur > 0;
+    };
+    const Question ofAClass = [this](Fraction shown) { return device() == Table && shown.seReduit(); };
+    const Question impossible = [](Fraction shown) { return shown.numerateur == 0; };
+    using Typed = Fraction (*)(Fraction shown);
+    const Typed offByOne = [](Fraction shown) { return oneOff(shown); };
+    const Typed offByOneReduced = [](Fraction shown) { return oneOff(shown.reduite()); };
+    const Typed reduced = [](Fraction shown) { return shown.reduite(); };
+    const Typed overOneMore = [](Fraction shown) {
+        return Fraction{std::max(shown.numerateur, 1), shown.denominateur + 1};
+    };
+    const Typed reducedOverOneMore = [](Fraction shown) {
+        return Fraction{shown.reduite().numerateur, shown.reduite().denominateur + 1};
+    };
+    const Typed noneOverOneMore = [](Fraction shown) { return Fraction{0, shown.denominateur + 1}; };
+    const Typed oneOverOne = [](Fraction) { return Fraction{1, 1}; };
+    const std::optional<Color> keeps;
+    struct Case {
+        Question question;
+        Typed typed;
+        std::optional<Color> chances;
+        std::optional<Color> total;
+    };
+    const std::vector<Case> cases{
+        {literal, offByOne, rouge, keeps},        {literal, offByOneReduced, rouge, keeps},
+        {literal, overOneMore, keeps, rouge},     {literal, reducedOverOneMore, keeps, rouge},
+        {literal, noneOverOneMore, rouge, rouge}, {literal, reduced, vert, vert},
+        {ofAClass, offByOne, rouge, keeps},       {ofAClass, offByOneReduced, rouge, rouge},
+        {ofAClass, overOneMore, keeps, rouge},    {ofAClass, reduced, vert, vert},
+        {impossible, offByOne, rouge, keeps},     {impossible, oneOverOne, rouge, keeps},
+        {impossible, overOneMore, rouge, rouge},
+    };
+    for (const int numExo : {23, 33}) {
+        begin(numExo);
+        for (int shown = 0; const Case& c : cases) {
+            reach([&] { return c.question(chances()); });
+            const Fraction typed = c.typed(chances());
+            typePair(std::to_string(typed.numerateur), std::to_string(typed.denominateur));
+            const Color before[]{colourOfField(1), colourOfField(2)};
+            SCOPED_TRACE(typed.texte() + " for " + text(exo + "/val"));
+            EXPECT_EQ(validate(), c.total == vert);
+            EXPECT_EQ(colourOfField(1), c.chances.value_or(before[0]));
+            EXPECT_EQ(colourOfField(2), c.total.value_or(before[1]));
+            if (shown < 4)
+                snapshot(std::to_string(numExo) + "-9-paire-" + std::to_string(++shown));
+            next();
+        }
+        quitAndConfirm();
     }
-    reach([this] { return device() != Table && chances().seReduit(); });
-    answer(chances());
-    EXPECT_EQ(colourOfField(1), vert);
-    EXPECT_EQ(colourOfField(2), vert);
 }
 
 TEST_F(Exercices23Et33, TheUrnDrawsAtOnceInExercise33Only) {
