@@ -112,18 +112,17 @@ void Exercice24::conclut(bool juste) {
 }
 
 void Exercice24::pageRareOuFrequente() {
-    pageClavier(
-        {"Clavier05",
-         deuxTextes({.premiers = {"2", "8"},
-                     .second = "5",
-                     .aucun = "Aucune des deux réponses n'est correcte, regarde bien le tableau !"})});
+    pageClavier({"Clavier05",
+                 deuxTextes({.premiers = {"2", "8"},
+                             .second = "5",
+                             .aucun = "Aucune des deux réponse n'est correcte, regarde bien le tableau !"})});
 }
 
 void Exercice24::pageChemins() {
     pageClavier({"Clavier05",
                  deuxTextes({.premiers = {"3"},
                              .second = "10",
-                             .aucun = "Aucune des deux réponses n'est correcte, observe bien l'arbre !"})});
+                             .aucun = "Aucune des deux réponse n'est correcte, observe bien l'arbre !"})});
 }
 
 } // namespace pof

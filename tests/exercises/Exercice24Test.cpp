@@ -81,13 +81,13 @@ TEST_F(Exercice24Tour, WrongAnswersOnTheKeypad) {
     expectRefused({{"2/", "Complète les deux valeurs demandées avant de valider !"},
                    {"2/05", first},
                    {"4/5", second},
-                   {"4/4", "Aucune des deux réponses n'est correcte, regarde bien le tableau !"}});
+                   {"4/4", "Aucune des deux réponse n'est correcte, regarde bien le tableau !"}});
     answer("8/5");
     EXPECT_TRUE(solved());
     reach(11);
     expectRefused({{"3/6", first},
                    {"4/10", second},
-                   {"4/6", "Aucune des deux réponses n'est correcte, observe bien l'arbre !"}});
+                   {"4/6", "Aucune des deux réponse n'est correcte, observe bien l'arbre !"}});
 }
 
 TEST_F(Exercice24Tour, TheTableNeedsSixRightCellsAndNoWrongOne) {
