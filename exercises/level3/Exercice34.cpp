@@ -104,19 +104,15 @@ void Exercice34::pageConjecture() {
     exercice["btValider"].setAlpha(0).setTouchable(false);
     for (int numero = 1; numero <= nbPhrases; ++numero) {
         Piece& box = exercice[numerote("c", numero)].onPress([this, numero] { clicCaseCoche34(numero); });
-        initCaseCoche(box);
-        box["val"].setTint(theme::ink);
+        initCaseCoche(box, theme::ink);
     }
 }
 
 // An unticked sentence keeps its ink: all three have to be read.
 void Exercice34::clicCaseCoche34(int numero) {
     caseCochee = numero;
-    for (int rang = 1; rang <= nbPhrases; ++rang) {
-        Piece& box = exercice[numerote("c", rang)];
-        decoche(box);
-        tweens.to(box["val"], 0.3s).tint(theme::ink);
-    }
+    for (int rang = 1; rang <= nbPhrases; ++rang)
+        decoche(exercice[numerote("c", rang)], theme::ink);
     coche(exercice[numerote("c", numero)], jaune);
     tweens.to(exercice["btValider"].setTouchable(true), 0.3s).alpha(1);
 }
