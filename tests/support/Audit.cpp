@@ -160,14 +160,19 @@ std::vector<std::string> poorContrasts(const Stage& stage) {
         }
     }
 
-    // A copy of a text laid under it, a little aside, is its relief rather than something to read.
+    // A copy of a text laid under it, a little aside, is its relief rather than something to read. The same
+    // words in the next cell of a table only touch it.
     const auto relief = [&](const Measured& text) {
+        constexpr double mostlyOver = 0.7;
         const auto field = fields.find(text.item->text.get());
-        return std::ranges::any_of(texts, [&](const Measured& other) {
-            const auto above = fields.find(other.item->text.get());
-            return other.item > text.item && field != fields.end() && above != fields.end() &&
-                   above->second->text() == field->second->text() && other.area.intersects(text.area);
-        });
+        return field != fields.end() && std::ranges::any_of(texts, [&](const Measured& other) {
+                   const auto above = fields.find(other.item->text.get());
+                   const QRect shared = other.area & text.area;
+                   return other.item > text.item && above != fields.end() &&
+                          above->second->text() == field->second->text() &&
+                          shared.width() * shared.height() >=
+                              mostlyOver * text.area.width() * text.area.height();
+               });
     };
 
     // The marks of a die fade as their faces turn away, so that the face on top is plainly the result: a text
