@@ -88,9 +88,18 @@ void BoiteTirage::tireJeton(Piece& boite) {
 void BoiteTirage::montreUnObjet(Piece& boite) {
     const std::vector<Piece*> objets = objetsDe(boite);
     Piece& choisi = boite[numerote("jeton", hasard.entier(1, static_cast<int>(objets.size())))];
-    for (Piece* objet : objets)
-        if (objet != &choisi)
-            tweens.to(*objet, 0.3s).alpha(estUneUrne(boite) ? 0.5 : 0.05);
+    for (Piece* objet : objets) {
+        if (objet == &choisi)
+            continue;
+        if (!estUneUrne(boite)) {
+            tweens.to(*objet, 0.3s).alpha(0.05);
+            continue;
+        }
+        // The tokens left in the urn fade, but their labels still read on their white discs.
+        for (const auto& partie : objet->children())
+            if (partie->name() != "val" && partie->name() != "pastille")
+                tweens.to(*partie, 0.3s).alpha(0.5);
+    }
 
     tweens.after(choisi, 0.3s, [this, &boite, &choisi] {
         const double taille = choisi.width();
@@ -103,8 +112,11 @@ void BoiteTirage::montreUnObjet(Piece& boite) {
 
 void BoiteTirage::remet(Piece& boite, double taille) {
     boite.disarm();
-    for (Piece* objet : objetsDe(boite))
+    for (Piece* objet : objetsDe(boite)) {
         tweens.to(*objet, 0.3s, Ease::BackIn).size({taille, taille}).alpha(1);
+        for (const auto& partie : objet->children())
+            tweens.to(*partie, 0.3s).alpha(1);
+    }
     tweens.after(boite["jeton1"], 0.3s, [this, &boite] { armeTirage(boite); });
 }
 

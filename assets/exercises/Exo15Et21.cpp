@@ -38,7 +38,7 @@ void boutonNombre(Piece& parent, int position) {
     const Rect face{-37.5, -37.5, 75, 69};
     p.add("fond").fill(rectangle(p.box(), 16), bleu);
     p.fill(rectangle(p.box(), 16).add(rectangle(face, 16).mapped({-1, 0, 0, 1, 0, 0})), night.withAlpha(0.3));
-    p.fill(disc(face.centre(), 28), night.withAlpha(0.94));
+    p.fill(disc(face.centre(), 28), night);
     p.addText("val", face, bold(36, blanc));
     for (const bool juste : {true, false})
         p.onFrames(juste ? 2 : 3, [=](Piece& b) { kit::verdictBadge(b, {0, -62}, 38, juste); });

@@ -28,7 +28,7 @@ void jeton(Piece& p, Point centre, double diametre, const std::string& label, Co
 void deEtQuestion(Piece& p) {
     motif::die(p, {-36, 36}, 230);
     p.fill(disc({102, -108}, 48).add(polygon({{66, -90}, {88, -70}, {54, -56}})), orange);
-    kit::label(p, "?", Rect::centred(80, 80, {102, -110}), bold(70, blanc));
+    kit::label(p, "?", Rect::centred(80, 80, {102, -110}), bold(70, textOn(orange)));
 }
 
 void urneDeNombresPairs(Piece& p) {

@@ -112,7 +112,10 @@ void tableDesFrequences(Piece& p) {
         tab.stroke(line({premiere.x, y}, {premiere.right(), y}), rang == 0 ? blanc : softInk, 1.5);
     }
     const Rect valeurs = colonne(premiere, 1).united(colonne(premiere, 2));
-    kit::well(tab.add("surligne").setVisible(false), valeurs.grown(-3), blanc, 8);
+    // Black, the one ground on which the blue of the highlighted cells reads; its rim shows the row.
+    Piece& surligne = tab.add("surligne").setVisible(false);
+    kit::well(surligne, valeurs.grown(-3), 0x000000, 8);
+    surligne.stroke(rectangle(valeurs.grown(-3), 8), bleu, 2.5);
     int numero = 0;
     for (const char* titre : {"Somme", "Effectif", "Fréquence (%)"})
         kit::label(tab, titre, colonne(premiere.moved({0, -44}), numero++), bold(22, jaune));

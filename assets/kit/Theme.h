@@ -8,8 +8,9 @@ namespace pof::theme {
 inline constexpr Color ink = 0x1F3A4D;
 /// For secondary text; it still reads on white and on `mist`.
 inline constexpr Color softInk = 0x4F6B7E;
-/// A board on which every colour of the palette reads, and white too.
-inline constexpr Color night = 0x10222E;
+/// A board on which every colour of the palette but violet reads at 4.5 to 1, white too, and the greys of
+/// the keypad's fields and of unticked boxes.
+inline constexpr Color night = 0x09141C;
 inline constexpr Color sky = 0xCDEBFA;
 /// A pale area inside a white card.
 inline constexpr Color mist = 0xEAF4FA;

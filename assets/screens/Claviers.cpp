@@ -64,12 +64,13 @@ void touches(Piece& p, const Pave& pave) {
     toucheValider(p, pave.commande(debut + 2, pave.colonnes - 2 * debut - 2));
 }
 
-/// The back shows, on its frame 2, that the keys go to this field.
+/// The back shows, on its frame 2, that the keys go to this field. It is dark, for the greys of the fields
+/// and the green and red of a judged answer all read on it.
 void champ(Piece& p, int numero, const Rect& place) {
     Piece& fond = p.add(numerote("fond", numero)).setBox(place);
-    fond.fill(rectangle(place, 12), blanc).stroke(rectangle(place, 12), rule.darker(0.15), 2);
+    fond.fill(rectangle(place, 12), night).stroke(rectangle(place, 12), rule.darker(0.15), 2);
     fond.onFrames(2, [place](Piece& f) { f.stroke(rectangle(place, 12), deep(bleu), 4); });
-    p.addText(numerote("val", numero), place, bold(0.68 * place.h), "...");
+    p.addText(numerote("val", numero), place, bold(0.68 * place.h, blanc), "...");
 }
 
 void champsFraction(Piece& p, Point centre, Size taille) {

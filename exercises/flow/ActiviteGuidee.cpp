@@ -86,7 +86,7 @@ void ActiviteGuidee::checkClavier(const QuestionClavier& question) {
             question.siJuste();
         clavier.masqueClavier();
         for (int champ = 1; champ <= (deuxChamps ? 2 : 1); ++champ)
-            tweens.to(clavier.clavier01[numerote("val", champ)], 0.3s).tint(theme::deep(vert));
+            tweens.to(clavier.clavier01[numerote("val", champ)], 0.3s).tint(vert);
         resout(question.reussite);
     }
 }

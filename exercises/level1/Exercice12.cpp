@@ -90,7 +90,8 @@ void Exercice12::setQuestions() {
         initCaseCoche(box(k).setFrame(1).onClick([this, k] { selectRep12(k); }));
     }
     const int dejaChoisie = sauvegardes.bilan(numero(typeExo12)).choix.at(numExemple12 - 1);
-    exercice["btValider"].setVisible(dejaChoisie == 0).clearTint().onClick([this] { valideRep12(); });
+    estompeValider(false);
+    exercice["btValider"].setVisible(dejaChoisie == 0).onClick([this] { valideRep12(); });
     if (dejaChoisie != 0)
         corrige(dejaChoisie);
 }
@@ -103,11 +104,19 @@ void Exercice12::selectRep12(int choix) {
         coche(box(choix), jaune);
 }
 
+// Spent, the button pales, but its word still reads.
+void Exercice12::estompeValider(bool estompe) {
+    for (const auto& partie : exercice["btValider"].children())
+        if (!dynamic_cast<const TextField*>(partie.get()))
+            estompe ? partie->setTint(blanc, 0.55) : partie->clearTint();
+}
+
 void Exercice12::valideRep12() {
     if (!repEleve)
         return;
     const bool juste = *repEleve == exemple().numBonneRep();
-    exercice["btValider"].disarm().setTint(blanc, 0.55);
+    exercice["btValider"].disarm();
+    estompeValider(true);
     sauvegardes.noteExemple(numero(typeExo12), numExemple12, *repEleve, juste);
     playSound(juste ? Son::Juste : Son::Faux);
     corrige(*repEleve);

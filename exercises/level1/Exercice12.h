@@ -30,6 +30,7 @@ private:
     void setQuestions();
     void selectRep12(int choix);
     void valideRep12();
+    void estompeValider(bool estompe);
     void corrige(int choix);
 
     const Exemple12& exemple() const { return exemple12(typeExo12, numExemple12); }

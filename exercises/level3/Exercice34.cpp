@@ -104,8 +104,7 @@ void Exercice34::pageConjecture() {
     exercice["btValider"].setAlpha(0).setTouchable(false);
     for (int numero = 1; numero <= nbPhrases; ++numero) {
         Piece& box = exercice[numerote("c", numero)].onPress([this, numero] { clicCaseCoche34(numero); });
-        initCaseCoche(box);
-        box["val"].setTint(theme::ink);
+        initCaseCoche(box, theme::ink);
     }
 }
 
@@ -114,11 +113,8 @@ void Exercice34::pageConjecture() {
 void Exercice34::clicCaseCoche34(int numero) {
     caseCochee = numero;
     exercice->field("sortie").setText("");
-    for (int rang = 1; rang <= nbPhrases; ++rang) {
-        Piece& box = exercice[numerote("c", rang)];
-        decoche(box);
-        tweens.to(box["val"], 0.3s).tint(theme::ink);
-    }
+    for (int rang = 1; rang <= nbPhrases; ++rang)
+        decoche(exercice[numerote("c", rang)], theme::ink);
     coche(exercice[numerote("c", numero)], jaune);
     tweens.to(exercice["btValider"].setTouchable(true), 0.3s).alpha(1);
 }

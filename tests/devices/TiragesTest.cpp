@@ -22,7 +22,8 @@ protected:
     Names opaque() const {
         Names names;
         for (const Piece* item : enfantsNumerotes(box, "jeton"))
-            if (item->alpha() == 1)
+            if (item->alpha() == 1 &&
+                std::ranges::none_of(item->children(), [](const auto& part) { return part->alpha() < 1; }))
                 names.push_back(item->name());
         return names;
     }

@@ -109,6 +109,17 @@ TEST_F(Exercice31Tour, DeckButtonComesWithTheDeck) {
     EXPECT_FALSE(sees("btCartes") || canTouch("btCartes"));
 }
 
+// Each label takes the colour of the place where it lies, and each colour reads on it.
+TEST_F(Exercice31Tour, EveryPlaceColoursTheLabelOnIt) {
+    startOn("Un dé.");
+    for (int number = 1; number <= 4; ++number)
+        put(number, number);
+    snapshot("31-8-quatre-places");
+    put(4, 5);
+    EXPECT_EQ(piece(label(4) + "/val").tint().color, vert);
+    snapshot("31-9-certain");
+}
+
 TEST_F(Exercice31, ValiderIsThereOnlyWhileFourLabelsAreOnTheLine) {
     startOn("Un dé.");
     const Point home = piece(label(2)).position();

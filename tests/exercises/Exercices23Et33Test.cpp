@@ -326,7 +326,8 @@ TEST_F(Exercices23Et33, TheUrnDrawsAtOnceInExercise33Only) {
     for (const int numExo : {23, 33}) {
         begin(numExo);
         reach([this] { return device() == Urn; });
-        EXPECT_EQ(std::min(piece("jeton1").alpha(), piece("jeton2").alpha()) < 1, numExo == 33);
+        // A token left in the urn fades, all but its label.
+        EXPECT_EQ(std::min(piece("jeton1/fond").alpha(), piece("jeton2/fond").alpha()) < 1, numExo == 33);
         quitAndConfirm();
     }
 }

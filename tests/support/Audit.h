@@ -11,4 +11,8 @@ std::vector<std::string> layoutFaults(const Stage& stage);
 /// What is small for a child in this window: texts under 18 pixels and controls under 44, at 768 high.
 std::vector<std::string> smallThings(const Stage& stage);
 
+/// Texts that read at less than 4.5 to 1 against what lies under them, where that colour or ground is ours:
+/// the text's colour after tint and opacity, against the worst pixel under its glyphs that nothing covers.
+std::vector<std::string> poorContrasts(const Stage& stage);
+
 } // namespace pof::test

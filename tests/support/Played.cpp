@@ -19,6 +19,8 @@ void Played::expectGoodLayout(const std::string& what) {
 
 void Played::snapshot(const std::string& name) {
     expectGoodLayout(name);
+    for (const std::string& fault : poorContrasts(stage()))
+        ADD_FAILURE() << name << ": hard to read, " << fault;
     if (options().screenshots.empty())
         return;
     savePicture(options().screenshots / (name + ".png"));

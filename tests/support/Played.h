@@ -28,7 +28,8 @@ protected:
 
     /// Fails if something is cut, squeezed or off the window.
     void expectGoodLayout(const std::string& what);
-    /// The same, and a picture of that name if pictures are asked for.
+    /// The same, and also if a text is hard to read on its ground; a picture of that name if pictures are
+    /// asked for.
     void snapshot(const std::string& name);
     /// Replaces a file of `folder`, such as "/data/CM1/exercice11.xml" or "/stores/zelboSO.json".
     void writeFile(const std::string& path, const std::string& content);
