@@ -33,6 +33,7 @@ public:
 
 private:
     void lancerRoue(Piece& roue);
+    double vitesseVersUnSecteur(double angle, int secteurs);
     void roueEnterFrameHandler();
     void arrete();
 

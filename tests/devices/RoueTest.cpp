@@ -2,6 +2,7 @@
 
 #include "assets/devices/Roue.h"
 #include "tests/support/BarePlateau.h"
+#include "tests/support/Faces.h"
 
 namespace pof::test {
 namespace {
@@ -48,6 +49,35 @@ TEST_F(Wheel, HandsBackTheValueThatItShowsAndAllComeEquallyOften) {
         EXPECT_EQ(roue.valeurRoue, valueShown());
         return roue.valeurRoue;
     });
+}
+
+// From one same angle, each sector comes with its equal share, and no stop leaves a line near the pointer.
+TEST_F(Wheel, FromOneAngleEachSectorHasItsShareAndEveryStopIsClearOfTheLines) {
+    // The 1 % points of the chi-squared law, for 2 to 7 degrees of freedom.
+    const std::array critical{9.210, 11.345, 13.277, 15.086, 16.812, 18.475};
+    double closest = 360;
+    for (int count = 3; count <= 8; ++count) {
+        std::vector<std::string> labels;
+        for (int i = 0; i < count; ++i)
+            labels.push_back(numerote("S", i));
+        roue.setDataRoue(wheel, labels, colors);
+        std::map<std::string, int> counts;
+        for (int spin = 0; spin < 300 * count; ++spin) {
+            wheel["roues"].setRotation(100);
+            tap(wheel);
+            ticks(122);
+            ASSERT_FALSE(roue.roueTourne());
+            const auto [label, clearance] = sectorShown(wheel);
+            ++counts[label];
+            closest = std::min(closest, clearance);
+        }
+        const double chi2 = chiSquared(counts, labels.size());
+        RecordProperty("chi2_" + std::to_string(count), testing::PrintToString(chi2));
+        EXPECT_EQ(counts.size(), labels.size());
+        EXPECT_LT(chi2, critical.at(count - 3)) << testing::PrintToString(counts);
+    }
+    RecordProperty("closest", testing::PrintToString(closest));
+    EXPECT_GE(closest, margeDuPointeur - 1e-6);
 }
 
 TEST_F(Wheel, ANewSetUpKeepsTheAngleAndDropsOldTints) {
