@@ -3,6 +3,7 @@
 #include "assets/devices/Roue.h"
 
 #include <cmath>
+#include <utility>
 
 namespace pof {
 namespace {
@@ -74,7 +75,11 @@ int secteurDesigne(double angle, int nbSecteurs) {
 void Roue::setDataRoue(Piece& roue, const std::vector<std::string>& labels,
                        const std::vector<Color>& couleurs) {
     const double angle = roue["roues"].rotation();
+    const bool autresSecteurs = std::cmp_not_equal(labels.size(), nbSecteurs(roue));
     tourneDisque(motif::markWheel(roue, labels, couleurs), angle);
+    // A spin aimed at the sectors that the wheel had sets off afresh, aimed at its new ones.
+    if (autresSecteurs && roueTourne() && targetRoue.is(&roue))
+        vitesse = vitesseVersUnSecteur(angle, nbSecteurs(roue));
     if (roueLue.is(&roue))
         roueLue = {};
     roue.setTouchable(true).onPress([this, &roue] { lancerRoue(roue); });
