@@ -1,10 +1,39 @@
 #include "devices/Flechette.h"
 
-#include "common/Cibles.h"
-
 #include <cmath>
+#include <numeric>
 
 namespace pof {
+namespace {
+
+/// How near an edge of its zone the dart may stick, in the target's units: the white ring round its tip and
+/// half a line, with room to spare.
+constexpr double margeDesBords = 5;
+
+double distanceAuSegment(Point point, Point debut, Point fin) {
+    const Point segment = fin - debut;
+    const Point versLePoint = point - debut;
+    const double longueur = segment.x * segment.x + segment.y * segment.y;
+    const double part =
+        std::clamp((versLePoint.x * segment.x + versLePoint.y * segment.y) / longueur, 0.0, 1.0);
+    const Point ecart = versLePoint - segment * part;
+    return std::hypot(ecart.x, ecart.y);
+}
+
+/// How far a point of `zone` lies from the nearest of its edges.
+double distanceAuBord(Point point, const ZoneCible& zone) {
+    const double rayon = std::hypot(point.x, point.y);
+    double distance = zone.rayonMax - rayon;
+    if (zone.rayonMin > 0)
+        distance = std::min(distance, rayon - zone.rayonMin);
+    if (zone.ouverture < 360)
+        for (const int bord : {zone.debut, zone.debut + zone.ouverture})
+            distance = std::min(distance, distanceAuSegment(point, Point::polar(zone.rayonMin, bord),
+                                                            Point::polar(zone.rayonMax, bord)));
+    return distance;
+}
+
+} // namespace
 
 void Flechette::setCible(Piece& cible) {
     cible["flechette"].setAlpha(0);
@@ -12,7 +41,7 @@ void Flechette::setCible(Piece& cible) {
 }
 
 void Flechette::lanceFlechette(Piece& cible) {
-    const Point impact = pointDImpact();
+    const Point impact = pointDImpact(zonesCible(cible.frame()));
     const double inclinaison = std::atan2(impact.x, 110 - std::abs(impact.y)) / radians(1) / 2;
     Piece& flechette = cible["flechette"].setPosition({0, 140}).setRotation(inclinaison).setAlpha(1);
     flechette["pointe"].setFrame(1);
@@ -22,11 +51,21 @@ void Flechette::lanceFlechette(Piece& cible) {
     });
 }
 
-// The ends of the range, which `zelbo` draws less often, lie outside the target: all its points are alike.
-Point Flechette::pointDImpact() {
+// The zone is drawn first, as often as its area says; then a point of it, all alike, clear of its edges,
+// so that the pupil always sees where the dart stuck.
+Point Flechette::pointDImpact(const std::vector<ZoneCible>& zones) {
+    const int aireTotale = std::transform_reduce(zones.begin(), zones.end(), 0, std::plus{},
+                                                 [](const ZoneCible& zone) { return zone.aire(); });
+    int tirage = hasard.entier(0, aireTotale - 1);
+    auto zone = zones.begin();
+    while (tirage >= zone->aire())
+        tirage -= (zone++)->aire();
     while (true) {
-        const Point point{hasard.zelbo(-85, 85, 1, 100), hasard.zelbo(-85, 85, 1, 100)};
-        if (std::hypot(point.x, point.y) <= rayonCible)
+        const double carreMin = zone->rayonMin * zone->rayonMin;
+        const double carreMax = zone->rayonMax * zone->rayonMax;
+        const double rayon = std::sqrt(std::lerp(carreMin, carreMax, hasard.uniforme()));
+        const Point point = Point::polar(rayon, zone->debut + zone->ouverture * hasard.uniforme());
+        if (distanceAuBord(point, *zone) >= margeDesBords)
             return point;
     }
 }

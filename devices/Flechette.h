@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/Plateau.h"
+#include "common/Cibles.h"
 
 namespace pof {
 
@@ -14,7 +15,7 @@ public:
 
 private:
     void lanceFlechette(Piece& cible);
-    Point pointDImpact();
+    Point pointDImpact(const std::vector<ZoneCible>& zones);
 };
 
 } // namespace pof

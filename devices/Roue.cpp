@@ -3,12 +3,53 @@
 #include "assets/devices/Roue.h"
 
 #include <cmath>
+#include <utility>
 
 namespace pof {
 namespace {
 
 constexpr double amortissement = 0.96;
 constexpr double carreVitesseArret = 0.2;
+constexpr double vitesseMin = 30;
+constexpr double vitesseMax = 60;
+
+/// The slowing of one tick: false once the spin is over, after that tick has turned the disc.
+bool ralentit(double& vitesse) {
+    if (vitesse * vitesse <= carreVitesseArret)
+        return false;
+    vitesse *= amortissement;
+    return true;
+}
+
+/// How many ticks a spin from `vitesse` lasts.
+int dureeDeCourse(double vitesse) {
+    int ticks = 1;
+    while (ralentit(vitesse))
+        ++ticks;
+    return ticks;
+}
+
+/// The start speeds, from 30 to 60 degrees a tick, of every spin that turns the disc by `parcours` degrees
+/// and whole turns. A spin of n ticks from v turns it by v times the sum of the first n powers of the
+/// slowing.
+std::vector<double> vitessesVers(double parcours) {
+    std::vector<double> vitesses;
+    const int ticksMin = dureeDeCourse(vitesseMin);
+    double somme = 0;
+    double facteur = 1;
+    for (int ticks = 1; ticks <= dureeDeCourse(vitesseMax); ++ticks) {
+        somme += facteur;
+        facteur *= amortissement;
+        if (ticks < ticksMin)
+            continue;
+        for (double tours = parcours; tours <= vitesseMax * somme; tours += 360) {
+            const double vitesse = tours / somme;
+            if (vitesse >= vitesseMin && dureeDeCourse(vitesse) == ticks)
+                vitesses.push_back(vitesse);
+        }
+    }
+    return vitesses;
+}
 
 int nbSecteurs(const Piece& roue) {
     return roue.frame() + 2;
@@ -34,7 +75,11 @@ int secteurDesigne(double angle, int nbSecteurs) {
 int Roue::setDataRoue(Piece& roue, const std::vector<std::string>& labels,
                       const std::vector<Color>& couleurs) {
     const double angle = roue["roues"].rotation();
+    const bool autresSecteurs = std::cmp_not_equal(labels.size(), nbSecteurs(roue));
     tourneDisque(motif::markWheel(roue, labels, couleurs), angle);
+    // A spin aimed at the sectors that the wheel had sets off afresh, aimed at its new ones.
+    if (autresSecteurs && roueTourne() && targetRoue.is(&roue))
+        vitesse = vitesseVersUnSecteur(angle, nbSecteurs(roue));
     if (roueLue.is(&roue))
         roueLue = {};
     roue.setTouchable(true).onPress([this, &roue] { lancerRoue(roue); });
@@ -65,17 +110,31 @@ void Roue::testRoue(Piece& roue) {
     playSound(Son::Loterie);
     loterie = sons.dernier();
     targetRoue = roue;
-    vitesse = arrondi(30 + 30 * hasard.uniforme());
+    vitesse = vitesseVersUnSecteur(roue["roues"].rotation(), nbSecteurs(roue));
     roue.onTick([this] { roueEnterFrameHandler(); });
+}
+
+// The sector is drawn first, each with its equal share; then the stop, clear of the sector's lines;
+// then a speed that ends there.
+double Roue::vitesseVersUnSecteur(double angle, int secteurs) {
+    const double ouverture = 360.0 / secteurs;
+    const double debut = (-hasard.entier(0, secteurs - 1) - avanceDuPremierSecteur) * ouverture;
+    while (true) {
+        const double arret = debut + margeDuPointeur + (ouverture - 2 * margeDuPointeur) * hasard.uniforme();
+        const double parcours = std::fmod(std::fmod(arret - angle, 360) + 360, 360);
+        // A few stops lie in the slight gaps between the ends of spins one tick apart: another is drawn.
+        const std::vector<double> vitesses = vitessesVers(parcours);
+        if (!vitesses.empty())
+            return vitesses.at(
+                static_cast<std::size_t>(hasard.entier(0, static_cast<int>(vitesses.size()) - 1)));
+    }
 }
 
 void Roue::roueEnterFrameHandler() {
     const double angle = std::fmod(targetRoue["roues"].rotation() + vitesse, 360);
     tourneDisque(targetRoue, angle);
-    if (vitesse * vitesse > carreVitesseArret) {
-        vitesse *= amortissement;
+    if (ralentit(vitesse))
         return;
-    }
     if (roueLue.is(&*targetRoue))
         valeurRoue = valeursLues.at(static_cast<std::size_t>(secteurDesigne(angle, nbSecteurs(targetRoue))));
     arrete();

@@ -11,7 +11,8 @@ public:
     explicit Roue(const Plateau& plateau) : Plateau(plateau) {}
 
     /// Shows one sector for each of the 3 to 8 labels; a press then spins the wheel.
-    /// A sector beyond the colours has the wheel's own. Returns the number of sectors shown.
+    /// A sector beyond the colours has the wheel's own. A spin under way on other sectors is aimed afresh.
+    /// Every spin ends in a sector drawn fairly, clear of its lines. Returns the number of sectors shown.
     int setDataRoue(Piece& roue, const std::vector<std::string>& labels, const std::vector<Color>& couleurs);
     /// The same for a wheel whose result is read: each spin that ends by itself sets `valeurRoue`.
     /// `auLancer` is called at each press, so that the reader only has to watch while the wheel spins.
@@ -33,6 +34,7 @@ public:
 
 private:
     void lancerRoue(Piece& roue);
+    double vitesseVersUnSecteur(double angle, int secteurs);
     void roueEnterFrameHandler();
     void arrete();
 

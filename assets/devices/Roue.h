@@ -11,6 +11,9 @@ Piece& supportRoue(Piece& parent, std::string name, Point centre, double diamete
 
 /// How far the first sector of an unturned wheel reaches clockwise of the pointer, in sectors.
 inline constexpr double avanceDuPremierSecteur = 0.25;
+/// How near a line between two sectors may come to the pointer at a stop, in degrees. Closer, it would
+/// slip under the pointer at the rim, and the pupil could not say which sector won.
+inline constexpr double margeDuPointeur = 7;
 
 namespace motif {
 

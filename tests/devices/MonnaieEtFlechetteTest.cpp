@@ -67,28 +67,52 @@ TEST_F(Dart, ANewThrowDropsTheOneInFlight) {
     EXPECT_THAT(sounds, ElementsAre("Poc"));
 }
 
-TEST_F(Dart, HitsEachZoneAsOftenAsItsAreaSays) {
-    std::vector<Point> hits(5000);
-    for (Point& hit : hits) {
-        tap(cible);
-        tweens.finish(cible);
-        hit = dart.position();
-        ASSERT_LE(std::hypot(hit.x, hit.y), 81.001);
-    }
-    for (int target = 1; target <= nbCibles; ++target) {
-        double total = 0;
-        for (const ZoneCible& zone : zonesCible(target)) {
-            const auto inside = std::ranges::count_if(hits, [&](Point hit) {
-                const double radius = std::hypot(hit.x, hit.y);
-                const double angle = 180 - std::atan2(hit.x, hit.y) / radians(1) - zone.debut;
-                return radius >= zone.rayonMin && radius <= zone.rayonMax && angle >= 0 &&
-                       angle < zone.ouverture;
-            });
-            const double share = zone.aire() / (360.0 * 81 * 81);
-            EXPECT_NEAR(inside / 5000.0, share, 0.025) << "target " << target;
-            total += share;
+/// The zones of `target` that hold `point`, edges included.
+int zonesHolding(Point point, int target) {
+    const double radius = std::hypot(point.x, point.y);
+    const double angle = std::fmod(std::atan2(point.x, -point.y) / radians(1) + 360, 360);
+    int zones = 0;
+    int found = -1;
+    for (int i = 0; const ZoneCible& zone : zonesCible(target)) {
+        const double along = std::fmod(angle - zone.debut + 360, 360);
+        if (radius >= zone.rayonMin && radius <= zone.rayonMax && along <= zone.ouverture) {
+            ++zones;
+            found = i;
         }
-        EXPECT_NEAR(total, 1, 1e-9);
+        ++i;
+    }
+    return zones == 1 ? found : -1;
+}
+
+// Each zone is hit as often as its area says, and the tip's white ring always lies wholly in one zone.
+TEST_F(Dart, HitsEachZoneAsOftenAsItsAreaSaysAndNeverOnALine) {
+    // The 1 % points of the chi-squared law, for 1 to 4 degrees of freedom.
+    const std::array critical{6.635, 9.210, 11.345, 13.277};
+    constexpr double tipRing = 3.4;
+    for (int target = 1; target <= nbCibles; ++target) {
+        SCOPED_TRACE(target);
+        cible.setFrame(target);
+        const std::vector<ZoneCible>& zones = zonesCible(target);
+        std::vector<int> counts(zones.size());
+        constexpr int throws = 2000;
+        for (int i = 0; i < throws; ++i) {
+            tap(cible);
+            ticks(16);
+            const Point hit = dart.position();
+            const int zone = zonesHolding(hit, target);
+            ASSERT_GE(zone, 0) << hit.x << ", " << hit.y;
+            for (int step = 0; step < 24; ++step)
+                ASSERT_EQ(zonesHolding(hit + Point::polar(tipRing + 0.75, 15 * step), target), zone)
+                    << hit.x << ", " << hit.y;
+            ++counts.at(static_cast<std::size_t>(zone));
+        }
+        double chi2 = 0;
+        for (std::size_t i = 0; i < zones.size(); ++i) {
+            const double expected = throws * (zones[i].aire() / (360.0 * rayonCible * rayonCible));
+            chi2 += (counts[i] - expected) * (counts[i] - expected) / expected;
+        }
+        RecordProperty("chi2_" + std::to_string(target), testing::PrintToString(chi2));
+        EXPECT_LT(chi2, critical.at(zones.size() - 2)) << testing::PrintToString(counts);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/devices/Roue.h"
 #include "tests/support/BarePlateau.h"
+#include "tests/support/Faces.h"
 
 namespace pof::test {
 namespace {
@@ -22,6 +23,28 @@ protected:
         };
         return std::stoi(
             wheel["roues"].field(numerote("val", std::ranges::min({0, 1, 2, 3, 4}, {}, height))).text());
+    }
+
+    /// Counts the sectors shown after each `spin` to rest: each of the `sectors` must come equally often (a
+    /// chi-squared test at 1 %), and every stop be clear of the lines.
+    void expectFairStops(std::size_t sectors, int spins, const std::function<void()>& spin) {
+        // The 1 % points of the chi-squared law, for 2 to 7 degrees of freedom.
+        const std::array critical{9.210, 11.345, 13.277, 15.086, 16.812, 18.475};
+        std::map<std::string, int> counts;
+        double closest = 360;
+        for (int i = 0; i < spins; ++i) {
+            spin();
+            ASSERT_FALSE(roue.roueTourne());
+            const auto [label, clearance] = sectorShown(wheel);
+            ++counts[label];
+            closest = std::min(closest, clearance);
+        }
+        const double chi2 = chiSquared(counts, sectors);
+        RecordProperty("chi2_" + std::to_string(sectors), testing::PrintToString(chi2));
+        RecordProperty("closest_" + std::to_string(sectors), testing::PrintToString(closest));
+        EXPECT_EQ(counts.size(), sectors);
+        EXPECT_LT(chi2, critical.at(sectors - 3)) << testing::PrintToString(counts);
+        EXPECT_GE(closest, margeDuPointeur - 1e-6);
     }
 
     Piece& wheel = supportRoue(stage.root(), "roue", {200, 150}, 280);
@@ -47,6 +70,34 @@ TEST_F(Wheel, HandsBackTheValueThatItShowsAndAllComeEquallyOften) {
         EXPECT_TRUE(stage.idle());
         EXPECT_EQ(roue.valeurRoue, valueShown());
         return roue.valeurRoue;
+    });
+}
+
+// From one same angle, each sector comes with its equal share, and no stop leaves a line near the pointer.
+TEST_F(Wheel, FromOneAngleEachSectorHasItsShareAndEveryStopIsClearOfTheLines) {
+    for (int count = 3; count <= 8; ++count) {
+        std::vector<std::string> labels;
+        for (int i = 0; i < count; ++i)
+            labels.push_back(numerote("S", i));
+        roue.setDataRoue(wheel, labels, colors);
+        expectFairStops(labels.size(), 300 * count, [&] {
+            wheel["roues"].setRotation(100);
+            tap(wheel);
+            ticks(122);
+        });
+    }
+}
+
+// A wheel may be given other sectors while it spins: it then ends fairly on those.
+TEST_F(Wheel, ASpinThatGetsOtherSectorsEndsFairlyOnThem) {
+    const std::vector<std::string> six{"a", "b", "c", "d", "e", "f"};
+    expectFairStops(six.size(), 1200, [&] {
+        roue.setDataRoue(wheel, {"A", "B", "C", "D"}, colors);
+        wheel["roues"].setRotation(100);
+        tap(wheel);
+        ticks(20);
+        roue.setDataRoue(wheel, six, colors);
+        ticks(125);
     });
 }
 

@@ -1,3 +1,5 @@
+#include "assets/devices/Roue.h"
+#include "tests/support/Faces.h"
 #include "tests/support/Guided.h"
 
 #include <set>
@@ -25,7 +27,10 @@ TEST_F(Exercice35Tour, TheGameIsWonAboveThirtyWithTheGreenToken) {
         EXPECT_FALSE(sees("infos"));
         wait(5s);
         ASSERT_FALSE(canTouch("roue"));
-        const int value = std::stoi(text("valRoue").substr(std::string("Valeur obtenue : ").size()));
+        const auto [shown, clearance] = sectorShown(piece("roue"));
+        EXPECT_EQ(text("valRoue"), "Valeur obtenue : " + shown);
+        EXPECT_GE(clearance, margeDuPointeur - 1e-6);
+        const int value = std::stoi(shown);
         tap("boiteJetons");
         const bool green = piece("jeton/fond").tint().color == vert;
         EXPECT_EQ(text("valBoite"), green ? "Couleur obtenue : Vert" : "Couleur obtenue : Jaune");

@@ -35,6 +35,19 @@ private:
     }
 };
 
+/// Pearson's statistic of `counts` against equal shares of `outcomes`.
+template <class Counts>
+double chiSquared(const Counts& counts, std::size_t outcomes) {
+    double draws = 0;
+    for (const auto& [outcome, count] : counts)
+        draws += count;
+    const double expected = draws / static_cast<double>(outcomes);
+    double chi2 = 0;
+    for (const auto& [outcome, count] : counts)
+        chi2 += (count - expected) * (count - expected) / expected;
+    return chi2;
+}
+
 /// Fails unless `draw` gives `outcomes` different values, all equally often (a chi-squared test).
 template <class Draw>
 void expectUniform(std::size_t outcomes, int draws, Draw draw) {
@@ -42,10 +55,7 @@ void expectUniform(std::size_t outcomes, int draws, Draw draw) {
     for (int i = 0; i < draws; ++i)
         ++counts[draw()];
     EXPECT_EQ(counts.size(), outcomes);
-    const double expected = draws / static_cast<double>(outcomes);
-    double chi2 = 0;
-    for (const auto& [outcome, count] : counts)
-        chi2 += (count - expected) * (count - expected) / expected;
+    const double chi2 = chiSquared(counts, outcomes);
     // Five standard deviations above the mean.
     const auto freedom = static_cast<double>(outcomes - 1);
     EXPECT_LT(chi2, freedom + 5 * std::sqrt(2 * freedom)) << testing::PrintToString(counts);

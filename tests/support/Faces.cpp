@@ -1,8 +1,11 @@
 #include "tests/support/Faces.h"
 
+#include "common/Nombres.h"
+
 #include "tests/support/Pupil.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pof::test {
 
@@ -26,6 +29,27 @@ int faceShown(Piece& holder) {
                         mark.children().front()->drawing()->shapes.front().path.verbs(), Path::Verb::Close));
     });
     return value;
+}
+
+// The labels stand at the middle of their sectors, and the pointer straight above the centre.
+SectorShown sectorShown(const Piece& wheel) {
+    const Piece& disc = wheel["roues"];
+    const Point centre = wheel.stageBox().centre();
+    int count = 0;
+    while (disc.find(numerote("val", count)))
+        ++count;
+    SectorShown shown{"", 0};
+    double nearest = 360;
+    for (int i = 0; i < count; ++i) {
+        const TextField& label = disc.field(numerote("val", i));
+        const Point away = label.stageBox().centre() - centre;
+        const double fromThePointer = std::abs(std::atan2(away.x, -away.y)) / radians(1);
+        if (fromThePointer < nearest) {
+            nearest = fromThePointer;
+            shown = {label.text(), 180.0 / count - fromThePointer};
+        }
+    }
+    return shown;
 }
 
 } // namespace pof::test
