@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <climits>
@@ -75,7 +76,9 @@ QJsonObject soundPart(const QByteArray& bytes) {
     bool inNumber = false;   // which may go on past the place of failure.
     qsizetype valueEnd = -1; // A value ends here, whole.
     std::array<qsizetype, 3> commas{-1, -1, -1};
-    for (qsizetype i = 0; i < error.offset; ++i) {
+    // The place of failure of a text cut short lies past its end.
+    const qsizetype failure = std::min<qsizetype>(error.offset, bytes.size());
+    for (qsizetype i = 0; i < failure; ++i) {
         const char c = bytes.at(i);
         const auto u = static_cast<unsigned char>(c);
         if (inText) {

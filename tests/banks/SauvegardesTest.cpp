@@ -58,6 +58,7 @@ TEST_F(Stored, DamagedStoreKeepsWhatIsSound) {
         {R"({"de":[0,1,2,0,0,1],,"exist":true})", {{1, 2, 0, 0}, 1}},
         {R"({"n":"\",[{\\","de":[0,1,2,0,0,1],"exist":true} and more)", {{1, 2, 0, 0}, 1}},
         {R"({"exist":true,"de":[0,1,2,0,0,1] "piece")", {{1, 2, 0, 0}, 1}},
+        {R"({"de":[0,1,2,0,0,1],"exist":true,"n":"cut)", {{1, 2, 0, 0}, 1}},
         {"\xFF\xFE,", {}},
         {"", {}},
     };
