@@ -15,6 +15,7 @@
 namespace pof {
 namespace {
 
+/// A value as the file writes it.
 QByteArray textOf(const QJsonValue& json) {
     const QByteArray list = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
     return list.mid(1, list.size() - 2);
@@ -25,6 +26,7 @@ QJsonValue fromText(const std::string& text) {
     return QJsonDocument::fromJson('[' + QByteArray::fromStdString(text) + ']').array().at(0);
 }
 
+/// What the app can hold as it is, or else the value's text; a list keeps its length all the same.
 Stores::Value fromJson(const QJsonValue& json) {
     if (json.isBool())
         return json.toBool();
