@@ -16,6 +16,14 @@ const T* valeur(const Stores::Content& store, const std::string& cle) {
     return entree == store.end() ? nullptr : std::get_if<T>(&entree->second);
 }
 
+/// A list that holds more than whole numbers still reads as one.
+const std::vector<int>* nombres(const Stores::Content& store, const std::string& cle) {
+    if (const auto* liste = valeur<std::vector<int>>(store, cle))
+        return liste;
+    const auto* autre = valeur<Stores::Kept>(store, cle);
+    return autre ? &autre->numbers : nullptr;
+}
+
 bool estARefaire(const Stores::Content& store) {
     const bool* exist = valeur<bool>(store, "exist");
     return exist && !*exist;
@@ -51,7 +59,7 @@ Sauvegardes::Sauvegardes(Stores& stores)
     : stores(stores), localSO(stores.load(nomBilans)), localSO2(stores.load(nomQuiz)) {
     if (!estARefaire(localSO))
         for (std::size_t i = 0; i < clesCategories.size(); ++i)
-            arrayBilanQuestions12.at(i) = lireBilan(valeur<std::vector<int>>(localSO, clesCategories.at(i)));
+            arrayBilanQuestions12.at(i) = lireBilan(nombres(localSO, clesCategories.at(i)));
     if (const auto* score = valeur<std::string>(localSO2, "score"); score && !estARefaire(localSO2))
         for (int bonnesReponses = 0; bonnesReponses <= 10; ++bonnesReponses)
             if (*score == resultatQuiz(bonnesReponses))
@@ -72,7 +80,6 @@ void Sauvegardes::noteExemple(int categorie, int exemple, int choix, bool juste)
 
 void Sauvegardes::effaceBilans() {
     arrayBilanQuestions12 = {};
-    localSO.clear();
     ecritBilans();
 }
 

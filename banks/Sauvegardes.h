@@ -20,7 +20,8 @@ struct BilanCategorie {
 };
 
 /// All that outlasts the app: the stores "zelboSO" and "zelboQuizSO".
-/// What is unsound in a store takes its default; what cannot be written stays in force in memory.
+/// What is unsound in a store takes its default; what cannot be written stays in force in memory. Members
+/// that the app does not use are written back as they were read, at every write.
 class Sauvegardes {
 public:
     /// Opens both stores, and creates them when they are missing.
@@ -30,6 +31,7 @@ public:
     const BilanCategorie& bilan(int categorie) const { return arrayBilanQuestions12.at(categorie - 1); }
     /// Examples and statements are numbered from 1.
     void noteExemple(int categorie, int exemple, int choix, bool juste);
+    /// Brings the seven categories back to their defaults.
     void effaceBilans();
 
     /// "-" until a quiz has been taken to its end, then its result, such as "70%".

@@ -24,11 +24,18 @@ public:
 
 class Stores {
 public:
-    using Value = std::variant<bool, std::string, std::vector<int>>;
+    /// A member of any other kind, as the store writes it, which a flush writes back unchanged: a number, a
+    /// list that holds more than whole numbers, and so on. A list also reads as one: -1 for each other item.
+    struct Kept {
+        std::string text;
+        std::vector<int> numbers;
+        bool operator==(const Kept&) const = default;
+    };
+    using Value = std::variant<bool, std::string, std::vector<int>, Kept>;
     using Content = std::map<std::string, Value>;
 
     virtual ~Stores() = default;
-    /// What can be read of a store; nothing if it is missing.
+    /// Every member that can be read of a store, whatever its size; nothing if it is missing.
     virtual Content load(const std::string& name) = 0;
     /// Replaces a store whole, or leaves it as it was.
     virtual void flush(const std::string& name, const Content& content) = 0;

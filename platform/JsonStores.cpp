@@ -6,21 +6,45 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+#include <cmath>
+
 namespace pof {
 namespace {
 
-/// A list keeps its length: what is not a whole number reads as -1, which no store accepts.
-std::optional<Stores::Value> fromJson(const QJsonValue& json) {
+/// A value as the file writes it.
+QByteArray textOf(const QJsonValue& json) {
+    const QByteArray list = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
+    return list.mid(1, list.size() - 2);
+}
+
+/// Undefined, which leaves the member out, if the text is not a JSON value.
+QJsonValue fromText(const std::string& text) {
+    return QJsonDocument::fromJson('[' + QByteArray::fromStdString(text) + ']').array().at(0);
+}
+
+/// What the app can hold as it is, or else the value's text; a list keeps its length all the same.
+Stores::Value fromJson(const QJsonValue& json) {
     if (json.isBool())
         return json.toBool();
     if (json.isString())
         return json.toString().toStdString();
-    if (!json.isArray())
-        return std::nullopt;
     std::vector<int> numbers;
-    for (const auto& number : json.toArray())
-        numbers.push_back(number.toInt(-1));
-    return numbers;
+    bool whole = json.isArray();
+    const QJsonArray array = json.toArray();
+    numbers.reserve(array.size());
+    for (const auto& item : array) {
+        const double number = item.toDouble(0.5);
+        const bool isInt = number >= INT_MIN && number <= INT_MAX && number == std::trunc(number);
+        numbers.push_back(isInt ? static_cast<int>(number) : -1);
+        whole = whole && isInt;
+    }
+    if (whole)
+        return numbers;
+    return Stores::Kept{textOf(json).toStdString(), std::move(numbers)};
 }
 
 struct ToJson {
@@ -32,16 +56,76 @@ struct ToJson {
             array.append(number);
         return array;
     }
+    QJsonValue operator()(const Stores::Kept& kept) const { return fromText(kept.text); }
 };
 
-/// The JSON object of a file; of one that is cut short or damaged, the members before the damage.
-QJsonObject soundPart(QByteArray bytes) {
-    QJsonDocument document = QJsonDocument::fromJson(bytes);
-    while (document.isNull() && !bytes.isEmpty()) {
-        document = QJsonDocument::fromJson(bytes + '}');
-        bytes.truncate(bytes.lastIndexOf(','));
+/// The JSON object of a file; of one that is cut short or damaged, the members that lie whole before the
+/// damage. The parser tells where it failed, so one pass over the text finds where the last sound member
+/// ends.
+QJsonObject soundPart(const QByteArray& bytes) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::NoError)
+        return document.object();
+    if (!bytes.trimmed().startsWith('{'))
+        return {};
+
+    // Where members of the object itself end, up to the place of failure.
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    bool inWord = false;     // true, false, null or a number,
+    bool inNumber = false;   // which may go on past the place of failure.
+    qsizetype valueEnd = -1; // A value ends here, whole.
+    std::array<qsizetype, 3> commas{-1, -1, -1};
+    // The place of failure of a text cut short lies past its end.
+    const qsizetype failure = std::min<qsizetype>(error.offset, bytes.size());
+    for (qsizetype i = 0; i < failure; ++i) {
+        const char c = bytes.at(i);
+        const auto u = static_cast<unsigned char>(c);
+        if (inText) {
+            inText = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+            if (!inText && depth == 1)
+                valueEnd = i + 1;
+            continue;
+        }
+        if (depth == 1 && (std::isalnum(u) || c == '+' || c == '-' || c == '.')) {
+            inNumber = inWord ? inNumber : !std::isalpha(u);
+            inWord = true;
+            valueEnd = inNumber ? valueEnd : i + 1;
+            continue;
+        }
+        if (inWord)
+            valueEnd = i;
+        inWord = false;
+        switch (c) {
+        case '"': inText = true; break;
+        case '{':
+        case '[': ++depth; break;
+        case '}':
+        case ']':
+            if (--depth == 1)
+                valueEnd = i + 1;
+            break;
+        case ',':
+            if (depth == 1)
+                commas = {commas[1], commas[2], i};
+            break;
+        default: break;
+        }
     }
-    return document.object();
+
+    // The parser may report its failure past the word that it could not read and the comma after it: the last
+    // few commas are tried in turn.
+    for (const qsizetype end : {valueEnd > commas[2] ? valueEnd : -1, commas[2], commas[1], commas[0]}) {
+        if (end <= 0)
+            continue;
+        const QJsonDocument sound = QJsonDocument::fromJson(bytes.left(end) + '}', &error);
+        if (error.error == QJsonParseError::NoError)
+            return sound.object();
+    }
+    return {};
 }
 
 } // namespace
@@ -55,15 +139,13 @@ QString JsonStores::pathOf(const std::string& name) const {
 }
 
 Stores::Content JsonStores::load(const std::string& name) {
-    constexpr qint64 longestStore = 16384;
     Content content;
     QFile file(pathOf(name));
     if (!file.open(QIODevice::ReadOnly))
         return content;
-    const QJsonObject object = soundPart(file.read(longestStore));
+    const QJsonObject object = soundPart(file.readAll());
     for (auto member = object.begin(); member != object.end(); ++member)
-        if (auto value = fromJson(member.value()))
-            content.emplace(member.key().toStdString(), std::move(*value));
+        content.emplace(member.key().toStdString(), fromJson(member.value()));
     return content;
 }
 

@@ -123,6 +123,42 @@ TEST_F(Exercice12Tour, ProgressSurvivesARestartOpensInReviewAndCanBeErased) {
     EXPECT_EQ(marks(), "---");
 }
 
+/// The store as the app writes it, with a member of someone else's where its name sorts: "avant" before every
+/// key of the app's, "notes" after "exist".
+std::string zelboSO(const std::string& other, std::string_view de, std::string_view cible,
+                    std::string_view urne) {
+    const bool first = other.starts_with("\"avant\"");
+    return "{" + (first ? other : "") + R"("carte":[0,0,0,0,0,0],"cible":)" + std::string(cible) +
+           R"(,"de":)" + std::string(de) + R"(,"exist":true,)" + (first ? "" : other) +
+           R"("piece":[0,0,0,0,0,0],"roue":[0,0,0,0,0,0],"scrabble":[0,0,0,0,0,0],"urne":)" +
+           std::string(urne) + "}\n";
+}
+
+TEST_F(Exercice12, ALongStoreShowsItsProgressAndKeepsWhatElseItHolds) {
+    const auto zeros = "[0,0,0,0,0,0]";
+    for (const std::string& value : longJsonValues())
+        for (const char* name : {"avant", "notes"}) {
+            const std::string other = '"' + std::string(name) + "\":" + value + ',';
+            SCOPED_TRACE(name + value.substr(0, 3));
+            writeFile("/stores/zelboSO.json", zelboSO(other, zeros, "[0,1,0,0,0,1]", "[0,0,2,0,0,1]"));
+            restart();
+            open(12);
+            EXPECT_EQ(text("cat4/nbq"), "1/4");
+            EXPECT_EQ(text("cat5/nbq"), "1/4");
+            EXPECT_EQ(stars("cat5"), 1);
+
+            tap("cat1");
+            answer(2);
+            EXPECT_EQ(parting(readFile("/stores/zelboSO.json"),
+                              zelboSO(other, "[0,2,0,0,0,1]", "[0,1,0,0,0,1]", "[0,0,2,0,0,1]")),
+                      "");
+            tap("ClipExit/bt");
+            open(12);
+            tap("btEffacer");
+            EXPECT_EQ(parting(readFile("/stores/zelboSO.json"), zelboSO(other, zeros, zeros, zeros)), "");
+        }
+}
+
 TEST_F(Exercice12, ErasingHoldsWhenACategoryIsChosenAtOnce) {
     enter(1);
     answer(2);

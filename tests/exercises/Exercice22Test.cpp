@@ -118,6 +118,21 @@ TEST_F(Exercice22, NothingActsAfterAConfirmedQuit) {
     EXPECT_TRUE(atHome());
 }
 
+TEST_F(Exercice22, ALongStoreShowsItsResultAndKeepsWhatElseItHolds) {
+    for (const std::string& value : longJsonValues()) {
+        const auto store = [&](const char* score) {
+            return R"({"avant":)" + value + R"(,"exist":true,"score":")" + score + "\"}\n";
+        };
+        writeFile("/stores/zelboQuizSO.json", store("70%"));
+        restart();
+        open(22);
+        EXPECT_EQ(text("Menu22/val"), "70%");
+        tap("Menu22/btValider");
+        play(10);
+        EXPECT_EQ(parting(readFile("/stores/zelboQuizSO.json"), store("100%")), "");
+    }
+}
+
 TEST_F(Exercice22, AResultThatCannotBeSavedStillGivesItsEndScreen) {
     begin();
     std::filesystem::remove_all(folder() / "stores");

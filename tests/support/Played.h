@@ -33,6 +33,14 @@ protected:
     void snapshot(const std::string& name);
     /// Replaces a file of `folder`, such as "/data/CM1/exercice11.xml" or "/stores/zelboSO.json".
     void writeFile(const std::string& path, const std::string& content);
+    std::string readFile(const std::string& path) const;
 };
+
+/// Two values of about 2 MB that a store may hold besides the app's own: a text, and a list of a million
+/// numbers.
+const std::array<std::string, 2>& longJsonValues();
+
+/// Where two long texts first part, with a few bytes of each from there; nothing if they are the same.
+std::string parting(const std::string& actual, const std::string& expected);
 
 } // namespace pof::test
