@@ -80,6 +80,7 @@ void Sauvegardes::noteExemple(int categorie, int exemple, int choix, bool juste)
 
 void Sauvegardes::effaceBilans() {
     arrayBilanQuestions12 = {};
+    localSO.clear(); // An erase starts the store afresh, with nothing but the defaults.
     ecritBilans();
 }
 

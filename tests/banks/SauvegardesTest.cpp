@@ -90,8 +90,13 @@ TEST_F(Stored, MembersThatTheAppDoesNotUseAreWrittenBackAsTheyWere) {
     Sauvegardes sauvegardes(stores);
     sauvegardes.noteExemple(2, 1, 1, true);
     EXPECT_EQ(read("zelboSO.json"), store("[0,1,2,0,0,1]", "[0,1,0,0,0,1]"));
+    // An erase empties the store before it writes the defaults.
     sauvegardes.effaceBilans();
-    EXPECT_EQ(read("zelboSO.json"), store("[0,0,0,0,0,0]", "[0,0,0,0,0,0]"));
+    EXPECT_EQ(read("zelboSO.json"),
+              R"({"carte":[0,0,0,0,0,0],"cible":[0,0,0,0,0,0],"de":[0,0,0,0,0,0],"exist":true,)"
+              R"("piece":[0,0,0,0,0,0],"roue":[0,0,0,0,0,0],"scrabble":[0,0,0,0,0,0],)"
+              R"("urne":[0,0,0,0,0,0]})"
+              "\n");
 
     write("zelboQuizSO.json", R"({"exist":true,"n":1e30,"score":"70%"})");
     Sauvegardes(stores).noteQuiz(3);

@@ -155,7 +155,7 @@ TEST_F(Exercice12, ALongStoreShowsItsProgressAndKeepsWhatElseItHolds) {
             tap("ClipExit/bt");
             open(12);
             tap("btEffacer");
-            EXPECT_EQ(parting(readFile("/stores/zelboSO.json"), zelboSO(other, zeros, zeros, zeros)), "");
+            EXPECT_EQ(parting(readFile("/stores/zelboSO.json"), zelboSO("", zeros, zeros, zeros)), "");
         }
 }
 
