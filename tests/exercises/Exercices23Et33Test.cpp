@@ -226,6 +226,7 @@ TEST_F(Exercices23Et33Tour, ProbaBadInputLeavesTheQuestionOpen) {
     EXPECT_EQ(text("sortie"), "07 chances sur 5, ça n'est pas possible !!");
     EXPECT_EQ(text("Clavier23/val1"), "07");
     snapshot("23-4-refus");
+    expectNoTextOverText("23-4-refus");
     EXPECT_TRUE(answer(chances()));
     EXPECT_EQ(text("scores/val"), "100%");
     tapAnywhere();
@@ -236,6 +237,7 @@ TEST_F(Exercices23Et33Tour, ProbaBadInputLeavesTheQuestionOpen) {
     tap("tValide");
     EXPECT_TRUE(reads("Complète le numérateur"));
     snapshot("33-6-refus");
+    expectNoTextOverText("33-6-refus");
     // The switch to the denominator is still pending when the notation changes.
     touch("fond2");
     tap("Clavier01/c3");
@@ -244,6 +246,7 @@ TEST_F(Exercices23Et33Tour, ProbaBadInputLeavesTheQuestionOpen) {
     tap("tValide");
     EXPECT_EQ(text("Clavier01/val1"), "150");
     EXPECT_EQ(text("sortie"), "Une probabilité ne peut pas être supérieure à 100% !!");
+    expectNoTextOverText("a refusal in the percentage notation");
 }
 
 TEST_F(Exercices23Et33Tour, ProbaCorrectionShowsTheKeyAsItIsStored) {

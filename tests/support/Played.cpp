@@ -17,6 +17,11 @@ void Played::expectGoodLayout(const std::string& what) {
         ADD_FAILURE() << what << ": " << fault;
 }
 
+void Played::expectNoTextOverText(const std::string& what) {
+    for (const std::string& fault : textsOverTexts(stage()))
+        ADD_FAILURE() << what << ": " << fault;
+}
+
 void Played::snapshot(const std::string& name) {
     expectGoodLayout(name);
     if (options().screenshots.empty())
@@ -24,6 +29,8 @@ void Played::snapshot(const std::string& name) {
     savePicture(options().screenshots / (name + ".png"));
     for (const std::string& thing : smallThings(stage()))
         std::cout << name << ": small, " << thing << '\n';
+    for (const std::string& fault : textsOverTexts(stage()))
+        std::cout << name << ": " << fault << '\n';
 }
 
 void Played::writeFile(const std::string& path, const std::string& content) {

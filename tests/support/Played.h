@@ -28,7 +28,10 @@ protected:
 
     /// Fails if something is cut, squeezed or off the window.
     void expectGoodLayout(const std::string& what);
-    /// The same, and a picture of that name if pictures are asked for.
+    /// Fails if two texts of one screen lie over one another.
+    void expectNoTextOverText(const std::string& what);
+    /// `expectGoodLayout`, and a picture of that name if pictures are asked for, with a list of what is
+    /// small and of texts over texts.
     void snapshot(const std::string& name);
     /// Replaces a file of `folder`, such as "/data/CM1/exercice11.xml" or "/stores/zelboSO.json".
     void writeFile(const std::string& path, const std::string& content);
