@@ -149,6 +149,7 @@ TEST_F(Exercice12Tour, ProgressSurvivesARestartOpensInReviewAndCanBeErased) {
     EXPECT_EQ(text("cat4/nbq"), "2/4");
     EXPECT_EQ(stars("cat4"), 1);
     snapshot("12-9-progres");
+    expectNoTextOverText("12-9-progres");
     tap("cat4");
     EXPECT_EQ(text("exemple"), "CIBLE N°1");
     EXPECT_EQ(marks(), "-GR");
@@ -159,6 +160,7 @@ TEST_F(Exercice12Tour, ProgressSurvivesARestartOpensInReviewAndCanBeErased) {
     tap("ClipExit/bt");
     open(12);
     tap("btEffacer");
+    EXPECT_TRUE(reads("Gagne une étoile"));
     EXPECT_EQ(text("cat4/nbq"), "0/4");
     EXPECT_EQ(stars("cat4"), 0);
     EXPECT_FALSE(sees("btEffacer"));
