@@ -1,5 +1,7 @@
 #include "devices/Monnaie.h"
 
+#include "assets/devices/Monnaie.h"
+
 namespace pof {
 
 void Monnaie::initPiece12(Piece& support, int nbPieces) {
@@ -38,7 +40,7 @@ void Monnaie::playPiece() {
         return;
     enJeu.front()->stopTick();
     for (Piece& piece : enJeu) {
-        Piece& cote = piece["pile"].setFrame(hasard.entier(1, 2));
+        Piece& cote = piece.setFrame(pieceRetombee)["pile"].setFrame(hasard.entier(1, 2));
         tweens.to(cote, 0.3s, Ease::BackOut).alpha(1).scale(1).then([this] { finLancePiece(); });
     }
 }

@@ -107,6 +107,9 @@ TEST_F(Exercice12Tour, CoinsAndDrawnTokensKeepToTheirRoom) {
             EXPECT_EQ(std::ranges::count_if(coins, [&](const Rect& other) { return other.intersects(coin); }),
                       1);
         }
+        touch("piece1");
+        wait(1s);
+        expectNoTextOverText("the sides of the coins");
     }
     // A token is round, and fills its box.
     const auto apart = [](const Rect& a, const Rect& b) {
