@@ -52,6 +52,7 @@ TEST_F(Exercice22Tour, TheTenQuestionsAndTheSavedResult) {
     for (int n = 1; n <= 10; ++n) {
         const bool right = n % 3 != 0;
         snapshot("22-" + deuxChiffres(n) + "-question");
+        EXPECT_TRUE(reads("Touche une réponse, puis valide."));
         EXPECT_EQ(marker(n), violet.rgb);
         answer(right);
         EXPECT_EQ(halo(choice(true)), vert.rgb);
@@ -59,6 +60,7 @@ TEST_F(Exercice22Tour, TheTenQuestionsAndTheSavedResult) {
         EXPECT_EQ(marker(n), (right ? vert : rouge).rgb);
         EXPECT_EQ(sees("ClipExit"), n < 10);
         snapshot("22-" + deuxChiffres(n) + "-reponse");
+        expectNoTextOverText("the correction");
         tapAnywhere();
     }
     EXPECT_EQ(text("scoreT"), "70 %");
