@@ -98,9 +98,11 @@ TEST_F(Exercice32Tour, BagEmptyThenFullOnlyWarns) {
     EXPECT_TRUE(sees("alerte"));
     EXPECT_EQ(sounds.back(), "Bip");
     snapshot("32-4-sac-vide");
+    expectNoTextOverText("the empty bag");
     for (int stepper = 1; stepper <= 3; ++stepper)
         press(stepper, "btPlus", 5);
     EXPECT_FALSE(sees("alerte"));
+    EXPECT_TRUE(reads("On en tire une au hasard."));
     settle();
     EXPECT_THAT(bag(), ElementsAre(2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4));
     snapshot("32-5-sac-plein");
