@@ -152,7 +152,6 @@ TEST_F(Exercice12Tour, ProgressSurvivesARestartOpensInReviewAndCanBeErased) {
     EXPECT_EQ(text("cat4/nbq"), "2/4");
     EXPECT_EQ(stars("cat4"), 1);
     snapshot("12-9-progres");
-    expectNoTextOverText("12-9-progres");
     tap("cat4");
     EXPECT_EQ(text("exemple"), "CIBLE N°1");
     EXPECT_EQ(marks(), "-GR");

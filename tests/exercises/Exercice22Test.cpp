@@ -60,7 +60,6 @@ TEST_F(Exercice22Tour, TheTenQuestionsAndTheSavedResult) {
         EXPECT_EQ(marker(n), (right ? vert : rouge).rgb);
         EXPECT_EQ(sees("ClipExit"), n < 10);
         snapshot("22-" + deuxChiffres(n) + "-reponse");
-        expectNoTextOverText("the correction");
         tapAnywhere();
     }
     EXPECT_EQ(text("scoreT"), "70 %");

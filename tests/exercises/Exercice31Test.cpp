@@ -85,7 +85,6 @@ TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
     EXPECT_EQ(text("Infos11/val1"), "02");
     snapshot("31-6-solution");
     EXPECT_TRUE(reads("La solution correcte est affichée."));
-    expectNoTextOverText("31-6-solution");
 
     for (int question = 3; question <= 5; ++question) {
         tapAnywhere();

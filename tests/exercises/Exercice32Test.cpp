@@ -98,7 +98,6 @@ TEST_F(Exercice32Tour, BagEmptyThenFullOnlyWarns) {
     EXPECT_TRUE(sees("alerte"));
     EXPECT_EQ(sounds.back(), "Bip");
     snapshot("32-4-sac-vide");
-    expectNoTextOverText("the empty bag");
     for (int stepper = 1; stepper <= 3; ++stepper)
         press(stepper, "btPlus", 5);
     EXPECT_FALSE(sees("alerte"));

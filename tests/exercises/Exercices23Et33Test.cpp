@@ -226,7 +226,6 @@ TEST_F(Exercices23Et33Tour, ProbaBadInputLeavesTheQuestionOpen) {
     EXPECT_EQ(text("sortie"), "07 chances sur 5, ça n'est pas possible !!");
     EXPECT_EQ(text("Clavier23/val1"), "07");
     snapshot("23-4-refus");
-    expectNoTextOverText("23-4-refus");
     EXPECT_TRUE(answer(chances()));
     EXPECT_EQ(text("scores/val"), "100%");
     tapAnywhere();
@@ -237,7 +236,6 @@ TEST_F(Exercices23Et33Tour, ProbaBadInputLeavesTheQuestionOpen) {
     tap("tValide");
     EXPECT_TRUE(reads("Complète le numérateur"));
     snapshot("33-6-refus");
-    expectNoTextOverText("33-6-refus");
     // The switch to the denominator is still pending when the notation changes.
     touch("fond2");
     tap("Clavier01/c3");

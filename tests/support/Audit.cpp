@@ -27,9 +27,11 @@ bool overlap(const Rect& a, const Rect& b) {
     return common.w > 0.2 * std::min(a.w, b.w) && common.h > 0.2 * std::min(a.h, b.h);
 }
 
-/// A text drawn twice in one piece, a little apart, is its own shadow.
-bool isShadow(const TextField& a, const TextField& b) {
-    return a.parent() == b.parent() && a.text() == b.text();
+/// A text drawn twice in one piece, a little apart, is its own shadow; one written again on the same spot,
+/// as a mark over a label, leaves no trace as it fades.
+bool isShadow(const TextField& a, const Rect& boxA, const TextField& b, const Rect& boxB) {
+    const Point apart = boxA.centre() - boxB.centre();
+    return a.text() == b.text() && (a.parent() == b.parent() || std::hypot(apart.x, apart.y) < 2);
 }
 
 void textsOverTexts(Piece& screen, std::vector<std::string>& faults) {
@@ -40,7 +42,8 @@ void textsOverTexts(Piece& screen, std::vector<std::string>& faults) {
     });
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (overlap(texts[i].second, texts[j].second) && !isShadow(*texts[i].first, *texts[j].first))
+            if (overlap(texts[i].second, texts[j].second) &&
+                !isShadow(*texts[i].first, texts[i].second, *texts[j].first, texts[j].second))
                 faults.push_back("over one another: " + texts[i].first->text() + " | " +
                                  texts[j].first->text());
 }

@@ -22,7 +22,6 @@ std::vector<int> Guided::tour() {
     std::vector<int> progress;
     for (start(numExo); find("btSuite"); next()) {
         picture("a-debut");
-        expectNoTextOverText(std::to_string(page()));
         if (!sees("btSuite")) {
             EXPECT_FALSE(sees("valEtape")) << page();
             solve();

@@ -24,13 +24,14 @@ void Played::expectNoTextOverText(const std::string& what) {
 
 void Played::snapshot(const std::string& name) {
     expectGoodLayout(name);
+    // Pieces that move, such as items being shuffled, may pass over one another.
+    if (stage().idle())
+        expectNoTextOverText(name);
     if (options().screenshots.empty())
         return;
     savePicture(options().screenshots / (name + ".png"));
     for (const std::string& thing : smallThings(stage()))
         std::cout << name << ": small, " << thing << '\n';
-    for (const std::string& fault : textsOverTexts(stage()))
-        std::cout << name << ": " << fault << '\n';
 }
 
 void Played::writeFile(const std::string& path, const std::string& content) {

@@ -30,8 +30,7 @@ protected:
     void expectGoodLayout(const std::string& what);
     /// Fails if two texts of one screen lie over one another.
     void expectNoTextOverText(const std::string& what);
-    /// `expectGoodLayout`, and a picture of that name if pictures are asked for, with a list of what is
-    /// small and of texts over texts.
+    /// Both, the second once nothing moves, and a picture of that name if pictures are asked for.
     void snapshot(const std::string& name);
     /// Replaces a file of `folder`, such as "/data/CM1/exercice11.xml" or "/stores/zelboSO.json".
     void writeFile(const std::string& path, const std::string& content);
