@@ -100,7 +100,7 @@ void bonneReponse(Piece& p, const Rect& place) {
 /// It leaves its left end to the answer, which slides there. Its units are 1.3 times finer than the keypad's,
 /// whose line of messages it leaves empty.
 void correc33(Piece& p) {
-    p.setBox({-624, -455, 1248, 455});
+    p.setBox({-624, -465.4, 1248, 465.4});
     const Rect carte{-354, -382, 965, 374};
     p.onFrames(1, [=](Piece& c) { kit::bravoCard(c, carte, 28); });
     p.onFrames(2, [=](Piece& c) {

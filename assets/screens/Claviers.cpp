@@ -135,11 +135,11 @@ void choixDeNotation(Piece& p) {
 }
 
 /// The answer is in the middle, and is narrow enough to stay in the window when the keypad slides aside.
-/// A message has a line of its own above the three cards, which keep their headings.
+/// A message has a line of its own above the three cards, which keep their headings, with some room above it.
 Modele modeleNotations() {
     static constexpr Rect gauche{-470, -294, 358, 288}, milieu{-92, -294, 184, 288},
         droite{112, -294, 358, 288};
-    static constexpr Rect sortie{-456, -346, 912, 42};
+    static constexpr Rect sortie{-456, -348, 912, 42};
     static constexpr auto enTete = [](const Rect& carte) {
         return Rect{carte.x + 14, -285, carte.w - 28, 40};
     };
@@ -162,7 +162,7 @@ Modele modeleNotations() {
         });
         fondSortie(p, sortie);
     };
-    return {{960, 350}, decor, {{126, -236, 330, 217}, 5}, sortie, {-104, -310, 208, 324}};
+    return {{960, 358}, decor, {{126, -236, 330, 217}, 5}, sortie, {-104, -310, 208, 324}};
 }
 
 /// A guided page draws the ground and the question; its keypad lies over it, in the same units.
