@@ -85,6 +85,24 @@ TEST_F(Box, AnUrnDrawsAtOnceAndIsDeafMeanwhileThenAPressPutsTheTokenBack) {
     EXPECT_THAT(sounds, ElementsAre("Lettres"));
 }
 
+TEST_F(Box, ADrawnTokenKeepsClearOfTheOthersAndOfTheWalls) {
+    const Rect inside = box.toStage().map(box.box().grown(-paroiBoite));
+    for (std::size_t count = 2; count <= 9; ++count) {
+        SCOPED_TRACE(count);
+        setUrn(count, PremierTirage::Immediat);
+        wait(1.5s);
+        ASSERT_THAT(opaque(), SizeIs(1));
+        const Rect drawn = box[opaque().front()].stageBox();
+        EXPECT_TRUE(inside.contains(drawn));
+        for (const Piece* other : enfantsNumerotes(box, "jeton"))
+            if (other->alpha() < 1) {
+                // Tokens are round, and fill their boxes.
+                const Point apart = other->stageBox().centre() - drawn.centre();
+                EXPECT_GE(std::hypot(apart.x, apart.y), (drawn.w + other->stageBox().w) / 2);
+            }
+    }
+}
+
 TEST_F(Box, MadeInactiveDuringADrawItStaysSoUntilItIsSetUpAgain) {
     setUrn(4, PremierTirage::Immediat);
     wait(0.2s);
