@@ -105,7 +105,13 @@ void BoiteTirage::montreUnObjet(Piece& boite) {
         const double taille = choisi.width();
         if (estUneUrne(boite))
             choisi.bringToFront();
-        tweens.to(choisi, 0.3s, Ease::BackOut).size(choisi.size() * agrandissement(boite));
+        // It grows within the walls.
+        const Rect dedans = aire(boite);
+        const Point centre = choisi.position();
+        const double place = 2 * std::min({centre.x - dedans.x, dedans.right() - centre.x,
+                                           centre.y - dedans.y, dedans.bottom() - centre.y});
+        const double cote = std::min(taille * agrandissement(boite), place);
+        tweens.to(choisi, 0.3s, Ease::BackOut).size({cote, cote});
         boite.onPress([this, &boite, taille] { remet(boite, taille); });
     });
 }

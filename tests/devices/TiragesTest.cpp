@@ -85,22 +85,27 @@ TEST_F(Box, AnUrnDrawsAtOnceAndIsDeafMeanwhileThenAPressPutsTheTokenBack) {
     EXPECT_THAT(sounds, ElementsAre("Lettres"));
 }
 
-TEST_F(Box, ADrawnTokenKeepsClearOfTheOthersAndOfTheWalls) {
-    const Rect inside = box.toStage().map(box.box().grown(-paroiBoite));
-    for (std::size_t count = 2; count <= 9; ++count) {
-        SCOPED_TRACE(count);
-        setUrn(count, PremierTirage::Immediat);
-        wait(1.5s);
-        ASSERT_THAT(opaque(), SizeIs(1));
-        const Rect drawn = box[opaque().front()].stageBox();
-        EXPECT_TRUE(inside.contains(drawn));
-        for (const Piece* other : enfantsNumerotes(box, "jeton"))
-            if (other->alpha() < 1) {
-                // Tokens are round, and fill their boxes.
-                const Point apart = other->stageBox().centre() - drawn.centre();
-                EXPECT_GE(std::hypot(apart.x, apart.y), (drawn.w + other->stageBox().w) / 2);
-            }
-    }
+TEST_F(Box, ADrawnItemStaysWithinTheWallsAndATokenClearOfTheOthers) {
+    const Rect inside = box.toStage().map(box.box().grown(-paroiBoite)).grown(0.01);
+    for (const bool urn : {true, false})
+        for (std::size_t count = 2; count <= 9; ++count) {
+            SCOPED_TRACE(std::to_string(count) + (urn ? " tokens" : " tiles"));
+            if (urn)
+                setUrn(count);
+            else
+                boite.setLettres(box, Names(count, "A"));
+            tap(box);
+            wait(1.5s);
+            ASSERT_THAT(opaque(), SizeIs(1));
+            const Rect drawn = box[opaque().front()].stageBox();
+            EXPECT_TRUE(inside.contains(drawn));
+            for (const Piece* other : enfantsNumerotes(box, "jeton"))
+                if (urn && other->alpha() < 1) {
+                    // Tokens are round, and fill their boxes.
+                    const Point apart = other->stageBox().centre() - drawn.centre();
+                    EXPECT_GE(std::hypot(apart.x, apart.y), (drawn.w + other->stageBox().w) / 2);
+                }
+        }
 }
 
 TEST_F(Box, MadeInactiveDuringADrawItStaysSoUntilItIsSetUpAgain) {
