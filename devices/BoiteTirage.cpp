@@ -3,6 +3,8 @@
 #include "assets/devices/Boites.h"
 #include "devices/Melange.h"
 
+#include <algorithm>
+
 namespace pof {
 namespace {
 
@@ -18,19 +20,28 @@ std::vector<Piece*> objetsDe(const Piece& boite) {
     return enfantsNumerotes(boite, "jeton");
 }
 
-/// The square of the item `rang`, counted from 0, in a box of `nombre` items.
+/// A drawn token grows by this much, among the others that stay half seen; a drawn tile is alone.
+double agrandissement(const Piece& boite) {
+    return estUneUrne(boite) ? 1.3 : 1.2;
+}
+
+/// The square of the item `rang`, counted from 0, in a box of `nombre` items. A token is small enough to
+/// grow, once drawn, and still keep clear of its neighbours and of the urn's walls.
 Rect placeDans(const Piece& boite, int rang, int nombre) {
     const auto [w, h] = aire(boite).size();
     const bool urne = estUneUrne(boite);
     const int colonnes = nombre <= 4 ? 2 : 3;
     const int ligne = rang / colonnes;
     const double x = (rang % colonnes + 0.5) * w / colonnes;
+    const double pasDesLignes = nombre <= 6 ? h / 2 : (urne ? 0.3 : 0.33) * h;
+    const double auLarge = 0.94 * std::min(w / colonnes, pasDesLignes) / agrandissement(boite);
     if (nombre <= 6) {
         const double cote = (nombre <= 4 ? 0.43 : 0.3) * (urne ? std::min(w, h) : w);
-        return Rect::centred(cote, cote, {x, (ligne + 0.5) * h / 2});
+        const double juste = urne ? std::min(cote, auLarge) : cote;
+        return Rect::centred(juste, juste, {x, (ligne + 0.5) * pasDesLignes});
     }
-    const double cote = urne ? std::min(0.23 * w, 0.29 * h) : 0.3 * w;
-    return Rect::centred(cote, cote, {x, (0.5 + (ligne - 1) * (urne ? 0.3 : 0.33)) * h});
+    const double cote = urne ? std::min({0.23 * w, 0.29 * h, auLarge}) : 0.3 * w;
+    return Rect::centred(cote, cote, {x, 0.5 * h + (ligne - 1) * pasDesLignes});
 }
 
 } // namespace
@@ -105,7 +116,13 @@ void BoiteTirage::montreUnObjet(Piece& boite) {
         const double taille = choisi.width();
         if (estUneUrne(boite))
             choisi.bringToFront();
-        tweens.to(choisi, 0.3s, Ease::BackOut).size(choisi.size() * (estUneUrne(boite) ? 1.4 : 1.2));
+        // It grows within the walls.
+        const Rect dedans = aire(boite);
+        const Point centre = choisi.position();
+        const double place = 2 * std::min({centre.x - dedans.x, dedans.right() - centre.x,
+                                           centre.y - dedans.y, dedans.bottom() - centre.y});
+        const double cote = std::min(taille * agrandissement(boite), place);
+        tweens.to(choisi, 0.3s, Ease::BackOut).size({cote, cote});
         boite.onPress([this, &boite, taille] { remet(boite, taille); });
     });
 }

@@ -42,6 +42,8 @@ void Clavier::desactiveClavier() {
 void Clavier::masqueClavier() {
     desactiveClavier();
     setSortie("");
+    if (Piece* aide = clavier01->find("aide"))
+        aide->setVisible(false);
     clavier01->setMask(clavier01["masque"]);
     for (const char* nom : {"fond1", "fond2"})
         if (Piece* fond = clavier01->find(nom))
@@ -52,9 +54,12 @@ bool Clavier::incomplet() const {
     return saisie(1) == vide || (aDeuxChamps() && saisie(2) == vide);
 }
 
+// A message takes the place of the keypad's line of help, if it has one.
 void Clavier::setSortie(std::string message) {
     if (Piece* fond = clavier01->find("fondSortie"))
         fond->setVisible(!message.empty());
+    if (Piece* aide = clavier01->find("aide"))
+        aide->setVisible(message.empty());
     clavier01->field("sortie").setText(std::move(message));
 }
 

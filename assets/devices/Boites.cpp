@@ -103,7 +103,7 @@ void motif::tile(Piece& piece, char letter) {
     piece.stroke(outline("M-44 20 L-44 -35 Q-44 -44 -35 -44 L20 -44"), blanc.withAlpha(0.55), 2);
 
     const int points = pointsLettre(letter);
-    kit::label(piece, {letter}, Rect::centred(66, 70, {points < 10 ? -9.0 : -11.0, -12}),
+    kit::label(piece, {letter}, Rect::centred(66, 70, {points < 10 ? -9.0 : -14.0, -12}),
                bold(letter == 'W' ? 54 : 62, burntWood));
     kit::label(piece, std::to_string(points), {6, 11, 38, 30}, bold(29, burntWood).right());
 }

@@ -13,9 +13,13 @@ using motif::Side;
 
 constexpr double rayon = 50;
 
+void tranche(Piece& p) {
+    p.fill(disc({}, rayon), 0x8A8F80);
+}
+
 /// Half silver and half gold: the side is not known yet.
 void auRepos(Piece& p) {
-    p.fill(disc({}, rayon), 0x8A8F80);
+    tranche(p);
     p.fill(disc({0, -1.5}, 47), linear({-40, -25}, {40, 25}, {0xEDF2F5, 0xC5D3DE, 0xFFDD7A, jaune}));
     p.stroke(disc({0, -1.5}, 39), ink.withAlpha(0.25), 2);
     kit::label(p, "?", Rect::centred(60, 76, {0, -2}), bold(58, ink));
@@ -45,6 +49,7 @@ void piecesDeMonnaie(Piece& parent, double x) {
         Piece& piece =
             parent.add(numerote("piece", numero), {x, 0}).setBox(Rect::centred(2 * rayon, 2 * rayon));
         piece.onFrames(1, auRepos);
+        piece.onFrames(pieceRetombee, tranche);
         for (int image = 2; image <= 9; ++image)
             piece.onFrames(image, [image](Piece& p) { enVol(p, 40 * (image - 1)); });
         piece.add("pile")

@@ -85,10 +85,11 @@ void textes(Piece& p, Categorie12 categorie) {
 
 /// The coins, and their two sides in the lower corners, to be told apart before any toss.
 void pieces(Piece& p) {
+    Piece& legende = p.add("legende");
     for (const motif::Side side : {motif::Side::Pile, motif::Side::Face}) {
         const Point place{table.centre().x + (side == motif::Side::Pile ? -138 : 138), table.bottom() - 46};
-        motif::coin(p, place - Point{0, 20}, 26, side);
-        kit::label(p, side == motif::Side::Pile ? "côté Pile" : "côté Face",
+        motif::coin(legende, place - Point{0, 20}, 26, side);
+        kit::label(legende, side == motif::Side::Pile ? "côté Pile" : "côté Face",
                    Rect::centred(104, 28, place + Point{0, 22}), text(20, softInk));
     }
     piecesDeMonnaie(p, table.centre().x);
@@ -111,7 +112,7 @@ void supports(Piece& p) {
 
 void exo12(Piece& p) {
     onglets(p.setBox(page));
-    kit::well(p, table, mist, 20);
+    kit::well(p.add("table"), table, mist, 20);
     kit::tickSheet(p, ardoise, 76);
     kit::label(p, "Coche la seule phrase vraie.", {ardoise.x, ardoise.y + 42, ardoise.w, 30}, text(21, rule));
     p.addText("exemple", {table.x, -248, table.w, 42}, bold(30, deep(vert)));

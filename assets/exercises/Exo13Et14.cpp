@@ -1,6 +1,7 @@
 #include "assets/Families.h"
 #include "assets/kit/Kit.h"
 #include "assets/kit/LigneProba.h"
+#include "common/ZoneProba.h"
 
 namespace pof {
 namespace {
@@ -22,10 +23,12 @@ void enonce(Piece& p, double haut, double bas) {
         2, [](Piece& r) { r.addText("val", kit::correctionCard(r, r.box(), false, 20), text(27)); });
 }
 
-/// Frames: 1 at rest, 2 chosen, 3 right, 4 wrong. A gauge under the words shows the degree.
+/// Frames: 1 at rest, 2 chosen, 3 right, 4 wrong. A gauge under the words shows the degree. The button
+/// already has the size and the words of a question, which a file that cannot be read leaves on screen.
 void boutonDegre(Piece& parent, int degre) {
     constexpr Point marque{-95, -6};
     Piece& p = parent.add(numerote("bt", degre), {(degre - 2) * 196.0, 38}).setBox(Rect::centred(230, 90.2));
+    p.setScale(180 / p.width());
     p.onFrames(1, [](Piece& b) { kit::keycap(b, b.box(), blanc); });
     p.onFrames(2, [=](Piece& b) {
         kit::keycap(b, b.box(), bleu);
@@ -39,7 +42,7 @@ void boutonDegre(Piece& parent, int degre) {
     kit::well(p, {-100, 20, 200, 9}, ink.withAlpha(0.14), 4.5);
     if (degre > 0)
         kit::well(p, {-100, 20, 50.0 * degre, 9}, violet, 4.5);
-    p.addText("val", {-100, -24, 185, 36}, bold(26).left());
+    p.addText("val", {-100, -24, 185, 36}, bold(26).left(), nomDeZone(toutesLesZones.at(degre)));
 }
 
 void exo13(Piece& p) {

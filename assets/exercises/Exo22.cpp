@@ -90,7 +90,8 @@ void exo22(Piece& p) {
     fond.fill(rectangle({-2500, -334, 5000, 8}), levelColor(2));
     fond.fill(rectangle({-2500, -330, 5000, 700}), 0xF6FBFE);
     kit::panel(p, cadreImage);
-    kit::label(p, "Touche une réponse, puis valide.", Rect::centred(600, 30, {0, 142}), text(20, softInk));
+    kit::label(p, "Touche une réponse, puis valide.", Rect::centred(600, 30, {0, 142}), text(20, softInk))
+        .setName("consigne");
     for (int numero = 1; numero <= nbQuestionsQuiz; ++numero)
         marqueur(p, numero);
     for (int choix = 1; choix <= nbChoixQuiz; ++choix)

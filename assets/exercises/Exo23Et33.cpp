@@ -97,9 +97,10 @@ void bonneReponse(Piece& p, const Rect& place) {
     p.addText("val1", {barre.x, barre.y - 22, 20, 44}, style, ".");
 }
 
-/// It leaves its left end to the answer, which slides there. Its units are 1.3 times finer than the keypad's.
+/// It leaves its left end to the answer, which slides there. Its units are 1.3 times finer than the keypad's,
+/// whose line of messages it leaves empty.
 void correc33(Piece& p) {
-    p.setBox({-624, -418.6, 1248, 418.6});
+    p.setBox({-624, -465.4, 1248, 465.4});
     const Rect carte{-354, -382, 965, 374};
     p.onFrames(1, [=](Piece& c) { kit::bravoCard(c, carte, 28); });
     p.onFrames(2, [=](Piece& c) {

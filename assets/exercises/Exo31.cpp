@@ -73,10 +73,13 @@ void correc31(Piece& p) {
         kit::verdictBadge(c, {carte.x + 55, milieu}, 70, false);
         c.addText("val", Rect::centred(590, 90, {-100, milieu - 8}), bold(28));
         kit::button(c, "btAffiche", Rect::centred(280, 72, {345, milieu}), violet, "Voir la solution");
-        // The crosses stay on the labels of the solution, where they could pass for a verdict on it.
+        // The crosses stay on the labels of the solution, where they could pass for a verdict on it. What
+        // follows takes the place of `val`.
         Piece& suite = c.add("suite").setVisible(false);
         kit::label(suite, "Les croix rappellent ce que tu avais mal placé.",
                    Rect::centred(590, 30, {-100, milieu - 24}), text(23));
+        kit::label(suite, "La solution correcte est affichée.", Rect::centred(590, 36, {-100, milieu + 14}),
+                   bold(28));
         kit::tapHint(suite, Rect::centred(220, 60, {345, milieu}), 20);
     });
 }

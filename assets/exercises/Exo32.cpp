@@ -91,11 +91,13 @@ void commandes(Piece& p, int niveau) {
     kit::label(p,
                "Mets jusqu'à " + std::to_string(maxBilles(niveau)) +
                    " billes dans le sac. On en tire une au hasard.",
-               bandeau, text(22));
+               bandeau, text(22))
+        .setName("consigne");
     for (int rang = 1; rang <= nbCouleurs; ++rang)
         stepper(p.add(numerote("stepper", rang), {(rang - (nbCouleurs + 1) / 2.0) * 218, -12}));
     kit::validateButton(p, "btValider", Rect::centred(240, 66, {0, 135}));
 
+    // In the place of the instruction, which gives way to it.
     Piece& alerte = p.add("alerte").setAlpha(0);
     kit::well(alerte, bandeau, jaune, 23);
     kit::label(alerte, "Ton sac est vide : ajoute au moins une bille !", bandeau, bold(24));

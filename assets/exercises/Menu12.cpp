@@ -26,9 +26,9 @@ void boutonCategorie(Piece& menu, Categorie12 categorie) {
     p.addText("nbq", {34, 46, 54, 30}, bold(22, softInk));
 }
 
-/// The last place explains the stars, until there is some progress to erase.
+/// The last place explains the stars, `legende`, until there is some progress to erase, `alerteScore`.
 void alerteScore(Piece& menu) {
-    Piece& legende = menu.add({}, place(7));
+    Piece& legende = menu.add("legende", place(7));
     kit::stars(legende, {}, {0, -44}, 1, 48, 0);
     kit::label(legende, "Gagne une étoile à chaque bonne réponse !", Rect::centred(190, 90, {0, 32}),
                text(21, softInk));

@@ -160,10 +160,12 @@ void selectBox(Piece& p, const std::string& nom, const Rect& place, const std::v
     Piece& box = p.add(nom);
     int numero = 0;
     for (const std::string& texte : items) {
-        item(box.add(numerote("bt", ++numero)).setBox(touche), texte, touche, blanc);
-        box.onFrames(numero, [=](Piece& b) { item(b, texte, touche, bleu); });
+        Piece& bouton = box.add(numerote("bt", ++numero)).setBox(touche);
+        for (const auto& [image, couleur] : {std::pair{1, blanc}, {2, bleu}})
+            bouton.onFrames(image, [=](Piece& b) { item(b, texte, touche, couleur); });
         touche = touche.moved(pas);
     }
+    kit::chosenOnFrames(box, "bt", numero);
 }
 
 void etiquette(Piece& p, int numero, const std::string& texte, const Rect& place) {

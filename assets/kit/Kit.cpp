@@ -58,6 +58,14 @@ Piece& button(Piece& parent, std::string name, const Rect& rect, Color color, co
     return piece;
 }
 
+void chosenOnFrames(Piece& row, const std::string& racine, int count) {
+    for (int chosen = 1; chosen <= count; ++chosen)
+        row.onFrames(chosen, [=](Piece& r) {
+            for (int option = 1; option <= count; ++option)
+                r[numerote(racine, option)].setFrame(option == chosen ? 2 : 1);
+        });
+}
+
 Piece& validateButton(Piece& parent, std::string name, const Rect& rect) {
     return button(parent, std::move(name), rect, vert, "Valider", Icon::Tick);
 }

@@ -26,6 +26,9 @@ void buttonContent(Piece& piece, const Rect& face, Color color, const std::strin
 void buttonFace(Piece& piece, const Rect& rect, Color color, const std::string& text, Icon icon = Icon::None);
 Piece& button(Piece& parent, std::string name, const Rect& rect, Color color, const std::string& text,
               Icon icon = Icon::None);
+/// Frame k of a row of options marks its child `racine`k as chosen, on that child's frame 2, and shows the
+/// others on frame 1. Each child shows one face at a time, so that none shows through another as it fades.
+void chosenOnFrames(Piece& row, const std::string& racine, int count);
 /// The main action of a question.
 Piece& validateButton(Piece& parent, std::string name, const Rect& rect);
 

@@ -55,8 +55,9 @@ void imageCategorie(Piece& parent, Categorie12 categorie, Point centre, double t
         jeton(p, {0, -11}, jaune);
         break;
     case Categorie12::Lettres:
-        motif::tile(p.add({}, {-20, -19}).setScale(0.56).setRotation(-9), 'A');
-        motif::tile(p.add({}, {21, 20}).setScale(0.56).setRotation(7), 'B');
+        // Apart enough that neither tile hides the points of the other.
+        motif::tile(p.add({}, {-24, -22}).setScale(0.5).setRotation(-9), 'A');
+        motif::tile(p.add({}, {24, 22}).setScale(0.5).setRotation(7), 'B');
         break;
     case Categorie12::Cartes:
         motif::card(p, "PA", {-17, -2}, 0.56).setRotation(-13);

@@ -101,7 +101,7 @@ void clavier(Piece& p, const Modele& modele) {
     p.add("masque").setBox(modele.masque);
 }
 
-/// The ground of a message, which covers the keypad's own hints for as long as it shows.
+/// The ground of a message. Where the message takes the place of a line of help, that line is `aide`.
 void fondSortie(Piece& p, const Rect& place) {
     Piece& fond = p.add("fondSortie").setVisible(false);
     fond.fill(rectangle(place, 16), rouge.lighter(0.9)).stroke(rectangle(place, 16), rouge, 2);
@@ -117,7 +117,7 @@ Modele modeleChances() {
         champ(p, 1, Rect::centred(96, 60, {-110, -255}));
         kit::label(p, "chance(s) sur", {-56, -294, 212, 78}, bold(30));
         champ(p, 2, Rect::centred(96, 60, {210, -255}));
-        kit::label(p, "Touche un cadre, puis tape un nombre.", sortie, text(20, softInk));
+        kit::label(p, "Touche un cadre, puis tape un nombre.", sortie, text(20, softInk)).setName("aide");
         fondSortie(p, sortie);
     };
     return {{960, 322}, decor, {{-450, -148, 900, 130}, 10}, sortie, {-320, -310, 640, 106}};
@@ -136,12 +136,13 @@ void choixDeNotation(Piece& p) {
 }
 
 /// The answer is in the middle, and is narrow enough to stay in the window when the keypad slides aside.
+/// A message has a line of its own above the three cards, which keep their headings, with some room above it.
 Modele modeleNotations() {
     static constexpr Rect gauche{-470, -294, 358, 288}, milieu{-92, -294, 184, 288},
         droite{112, -294, 358, 288};
-    static constexpr Rect sortie{-456, -285, 912, 40};
+    static constexpr Rect sortie{-456, -348, 912, 42};
     static constexpr auto enTete = [](const Rect& carte) {
-        return Rect{carte.x + 14, sortie.y, carte.w - 28, sortie.h};
+        return Rect{carte.x + 14, -285, carte.w - 28, 40};
     };
     static constexpr auto aide = [](const char* texte) {
         return [texte](Piece& p) { kit::label(p, texte, enTete(droite), text(20, softInk)); };
@@ -162,7 +163,7 @@ Modele modeleNotations() {
         });
         fondSortie(p, sortie);
     };
-    return {{960, 322}, decor, {{126, -236, 330, 217}, 5}, sortie, {-104, -310, 208, 324}};
+    return {{960, 358}, decor, {{126, -236, 330, 217}, 5}, sortie, {-104, -310, 208, 324}};
 }
 
 /// A guided page draws the ground and the question; its keypad lies over it, in the same units.

@@ -37,11 +37,13 @@ void boxChoix(Piece& menu, const std::string& nom, const std::string& legende,
     kit::label(box, legende, Rect::centred(340, 30, {0, -54}), text(24, softInk));
     const int nombre = static_cast<int>(options.size());
     for (int k = 1; k <= nombre; ++k) {
-        const Rect touche = Rect::centred(100, 64, {(k - (nombre + 1) / 2.0) * 112, 0});
         const std::string& option = options.at(k - 1);
-        kit::button(box, numerote("bt0", k), touche, blanc, option);
-        box.onFrames(k, [=](Piece& p) { kit::buttonFace(p, touche, couleur, option, Icon::Tick); });
+        Piece& bouton = box.add(numerote("bt0", k), {(k - (nombre + 1) / 2.0) * 112, 0});
+        bouton.setBox(Rect::centred(100, 64));
+        bouton.onFrames(1, [option](Piece& b) { kit::buttonFace(b, b.box(), blanc, option); });
+        bouton.onFrames(2, [=](Piece& b) { kit::buttonFace(b, b.box(), couleur, option, Icon::Tick); });
     }
+    kit::chosenOnFrames(box, "bt0", nombre);
 }
 
 void dernierResultat(Piece& p) {

@@ -26,6 +26,7 @@ void Exercice12::setListenerMenu() {
         });
     }
     afficheScore12();
+    cadre.menu["legende"].setVisible(!commence);
     cadre.menu["alerteScore"].setVisible(commence)["btEffacer"].onClick([this] { effaceScore12(); });
 }
 
@@ -41,6 +42,7 @@ void Exercice12::afficheScore12() {
 void Exercice12::effaceScore12() {
     sauvegardes.effaceBilans();
     tweens.to(cadre.menu["alerteScore"].disarmAll(), 0.5s).alpha(0).then([this] { afficheScore12(); });
+    tweens.to(cadre.menu["legende"].setVisible(true).setAlpha(0), 0.5s).alpha(1);
 }
 
 void Exercice12::loadExo() {

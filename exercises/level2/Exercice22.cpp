@@ -89,6 +89,8 @@ void Exercice22::corrigeQuiz() {
     Piece& correction = exercice["correction"].setFrame(numQuestion);
     correction["rep"].setFrame(juste ? 1 : 2);
     tweens.to(correction, 0.3s, Ease::BackOut).y(195).alpha(1).then([this] { attendSuite(); });
+    // The correction takes the place of the hint, which would show through it.
+    tweens.to(exercice["consigne"], 0.2s).alpha(0);
 }
 
 void Exercice22::suiteExo() {
@@ -99,6 +101,7 @@ void Exercice22::suiteExo() {
 }
 
 Tween& Exercice22::exitCorrection() {
+    tweens.to(exercice["consigne"], 0.3s).alpha(1);
     return tweens.to(exercice["correction"], 0.3s, Ease::BackIn).y(350).alpha(0);
 }
 

@@ -98,16 +98,20 @@ void Exercice24::checkEtape24_4() {
     conclut(juste);
 }
 
+// The card of a wrong answer takes the place of the line of help for as long as it stays.
 void Exercice24::conclut(bool juste) {
     Piece& bad = exercice["bad"];
-    const auto rangeBad = [this, &bad](Seconds attente) {
+    Piece& aide = exercice["aide"];
+    const auto rangeBad = [this, &bad, &aide](Seconds attente) {
         tweens.to(bad, 0.3s, Ease::BackIn).delay(attente).alpha(0).y(bad.height());
+        tweens.to(aide, 0.3s).delay(attente).alpha(1);
     };
     if (juste) {
         rangeBad(0s);
         return resout({.fonduValider = 0.2s, .fonduSuite = 0.5s, .fonduLecon = 0.5s});
     }
     playSound(Son::Faux);
+    tweens.to(aide, 0.2s).alpha(0);
     tweens.to(bad, 0.3s, Ease::BackOut).alpha(1).y(-95).then([rangeBad] { rangeBad(2s); });
 }
 

@@ -61,7 +61,7 @@ void Exercice31::valideRep() {
 void Exercice31::afficheSolution() {
     etiquettes.afficheSolution31();
     tweens.to(correction["btAffiche"].disarm(), 0.3s, Ease::BackOut).alpha(0).then([this] {
-        correction->field("val").setText("\nLa solution correcte est affichée.");
+        correction["val"].setVisible(false);
         correction["suite"].setVisible(true);
         attendSuite();
     });

@@ -36,6 +36,7 @@ void Exercice32::setSteppers() {
         stepper["btMoins"].onPress([this, couleur] { sac.removeBille32(couleur); });
         stepper["btPlus"].onPress([this, couleur] {
             tweens.set(commandes()["alerte"]).alpha(0);
+            tweens.set(commandes()["consigne"]).alpha(1);
             sac.addBille32(couleur);
         });
     }
@@ -45,6 +46,7 @@ void Exercice32::valide() {
     const Billes billes = sac.compteCouleurs32();
     if (billes.total() == 0) {
         tweens.to(commandes()["alerte"], 0.3s).alpha(1);
+        tweens.to(commandes()["consigne"], 0.3s).alpha(0);
         return;
     }
     prendReponse();

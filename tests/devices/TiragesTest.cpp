@@ -48,8 +48,9 @@ TEST_F(Box, LaysItsItemsOut) {
         double side;
         Point last;
     };
-    for (const Case& c : {Case{true, 4, 86, {195, 150}}, Case{true, 6, 60, {650.0 / 3, 150}},
-                          Case{true, 7, 58, {130.0 / 3, 160}}, Case{false, 8, 78, {130, 166}},
+    // Tokens leave room to grow by 1.3 when drawn: 94 % of a column or of a row.
+    for (const Case& c : {Case{true, 4, 0.94 * 100 / 1.3, {195, 150}}, Case{true, 6, 60, {650.0 / 3, 150}},
+                          Case{true, 7, 0.94 * 60 / 1.3, {130.0 / 3, 160}}, Case{false, 8, 78, {130, 166}},
                           Case{false, 3, 111.8, {65, 150}}}) {
         c.urn ? setUrn(c.count) : boite.setLettres(box, Names(c.count, "A"));
         const auto items = enfantsNumerotes(box, "jeton");
@@ -75,14 +76,37 @@ TEST_F(Box, AnUrnDrawsAtOnceAndIsDeafMeanwhileThenAPressPutsTheTokenBack) {
     wait(0.5s);
     ASSERT_THAT(opaque(), SizeIs(1));
     const Piece& chosen = box[opaque().front()];
-    EXPECT_NEAR(chosen.width(), 1.4 * 86, 1e-6);
+    EXPECT_NEAR(chosen.width(), 94, 1e-6);
     EXPECT_EQ(&chosen, box.children().back().get());
 
     tap(box);
     wait(0.3s);
     EXPECT_THAT(opaque(), SizeIs(4));
-    EXPECT_NEAR(chosen.width(), 86, 1e-6);
+    EXPECT_NEAR(chosen.width(), 0.94 * 100 / 1.3, 1e-6);
     EXPECT_THAT(sounds, ElementsAre("Lettres"));
+}
+
+TEST_F(Box, ADrawnItemStaysWithinTheWallsAndATokenClearOfTheOthers) {
+    const Rect inside = box.toStage().map(box.box().grown(-paroiBoite)).grown(0.01);
+    for (const bool urn : {true, false})
+        for (std::size_t count = 2; count <= 9; ++count) {
+            SCOPED_TRACE(std::to_string(count) + (urn ? " tokens" : " tiles"));
+            if (urn)
+                setUrn(count);
+            else
+                boite.setLettres(box, Names(count, "A"));
+            tap(box);
+            wait(1.5s);
+            ASSERT_THAT(opaque(), SizeIs(1));
+            const Rect drawn = box[opaque().front()].stageBox();
+            EXPECT_TRUE(inside.contains(drawn));
+            for (const Piece* other : enfantsNumerotes(box, "jeton"))
+                if (urn && other->alpha() < 1) {
+                    // Tokens are round, and fill their boxes.
+                    const Point apart = other->stageBox().centre() - drawn.centre();
+                    EXPECT_GE(std::hypot(apart.x, apart.y), (drawn.w + other->stageBox().w) / 2);
+                }
+        }
 }
 
 TEST_F(Box, MadeInactiveDuringADrawItStaysSoUntilItIsSetUpAgain) {

@@ -1,3 +1,4 @@
+#include "assets/devices/Boites.h"
 #include "banks/Exemples12.h"
 #include "tests/support/Played.h"
 
@@ -90,6 +91,52 @@ TEST_F(Exercice12Tour, EveryExampleIsPlayedAndAnswered) {
     EXPECT_TRUE(stage().idle());
 }
 
+TEST_F(Exercice12Tour, CoinsAndDrawnTokensKeepToTheirRoom) {
+    enter(2);
+    for (int example = 1; example <= 4; ++example) {
+        SCOPED_TRACE(example);
+        tap(numerote("btExe", example));
+        const Rect table = piece("Exo12/table").stageBox(), legend = piece("Exo12/legende").stageBox();
+        std::vector<Rect> coins;
+        for (int coin = 1; coin <= 3; ++coin)
+            if (const std::string name = numerote("Exo12/piece", coin); sees(name))
+                coins.push_back(piece(name).stageBox());
+        for (const Rect& coin : coins) {
+            EXPECT_TRUE(table.grown(-8).contains(coin));
+            EXPECT_FALSE(coin.intersects(legend));
+            EXPECT_EQ(std::ranges::count_if(coins, [&](const Rect& other) { return other.intersects(coin); }),
+                      1);
+        }
+        touch("piece1");
+        wait(1s);
+        expectNoTextOverText("the sides of the coins");
+    }
+    // A token is round, and fills its box.
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return std::hypot(a.centre().x - b.centre().x, a.centre().y - b.centre().y) >= (a.w + b.w) / 2;
+    };
+    tap("btMenu5");
+    for (int example = 1; example <= 4; ++example) {
+        SCOPED_TRACE(example);
+        tap(numerote("btExe", example));
+        wait(1.5s);
+        const Piece& urn = piece("Container");
+        const Rect inside = urn.toStage().map(urn.box().grown(-paroiBoite));
+        std::vector<Rect> others;
+        std::optional<Rect> drawn;
+        for (int token = 1; const Piece* shown = urn.find(numerote("jeton", token)); ++token) {
+            if (opacity(*shown) == 1)
+                drawn = shown->stageBox();
+            else
+                others.push_back(shown->stageBox());
+        }
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(inside.contains(*drawn));
+        for (const Rect& other : others)
+            EXPECT_TRUE(apart(*drawn, other));
+    }
+}
+
 TEST_F(Exercice12Tour, ProgressSurvivesARestartOpensInReviewAndCanBeErased) {
     open(12);
     EXPECT_FALSE(sees("btEffacer"));
@@ -115,6 +162,7 @@ TEST_F(Exercice12Tour, ProgressSurvivesARestartOpensInReviewAndCanBeErased) {
     tap("ClipExit/bt");
     open(12);
     tap("btEffacer");
+    EXPECT_TRUE(reads("Gagne une étoile"));
     EXPECT_EQ(text("cat4/nbq"), "0/4");
     EXPECT_EQ(stars("cat4"), 0);
     EXPECT_FALSE(sees("btEffacer"));

@@ -52,6 +52,7 @@ TEST_F(Exercice22Tour, TheTenQuestionsAndTheSavedResult) {
     for (int n = 1; n <= 10; ++n) {
         const bool right = n % 3 != 0;
         snapshot("22-" + deuxChiffres(n) + "-question");
+        EXPECT_TRUE(reads("Touche une réponse, puis valide."));
         EXPECT_EQ(marker(n), violet.rgb);
         answer(right);
         EXPECT_EQ(halo(choice(true)), vert.rgb);

@@ -66,8 +66,10 @@ TEST_F(Exercice24Tour, AWrongChoiceShowsThePopUpForTwoSeconds) {
         EXPECT_EQ(sounds.back(), "Faux");
         EXPECT_TRUE(sees("bad"));
         picture("b-faux");
+        expectNoTextOverText("the pop-up");
         wait(0.6s);
         EXPECT_FALSE(sees("bad") || sees("btSuite"));
+        EXPECT_EQ(opacity(piece("aide")), 1);
     }
 }
 

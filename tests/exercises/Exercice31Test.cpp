@@ -84,6 +84,7 @@ TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
     EXPECT_TRUE(isOn(first, firstPlace) && isOn(last, lastPlace));
     EXPECT_EQ(text("Infos11/val1"), "02");
     snapshot("31-6-solution");
+    EXPECT_TRUE(reads("La solution correcte est affichée."));
 
     for (int question = 3; question <= 5; ++question) {
         tapAnywhere();

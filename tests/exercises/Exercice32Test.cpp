@@ -101,6 +101,7 @@ TEST_F(Exercice32Tour, BagEmptyThenFullOnlyWarns) {
     for (int stepper = 1; stepper <= 3; ++stepper)
         press(stepper, "btPlus", 5);
     EXPECT_FALSE(sees("alerte"));
+    EXPECT_TRUE(reads("On en tire une au hasard."));
     settle();
     EXPECT_THAT(bag(), ElementsAre(2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4));
     snapshot("32-5-sac-plein");

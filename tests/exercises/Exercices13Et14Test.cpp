@@ -132,6 +132,13 @@ TEST_F(Exercices13Et14, WholeSeriesEndEachWay) {
 TEST_F(Exercices13Et14, MissingFileGivesTheErrorBoxThenACleanMainMenu) {
     std::filesystem::remove_all(folder() / "data");
     begin(13);
+    // The buttons behind the box look as they do in a question.
+    for (int degree = 1; degree <= 5; ++degree) {
+        EXPECT_NEAR(piece(control(degree)).width(), 180, 0.01);
+        EXPECT_EQ(text(control(degree) + "/val"), nomDeZone(toutesLesZones.at(degree - 1)));
+        EXPECT_FALSE(degree > 1 && piece(control(degree)).overlaps(piece(control(degree - 1))));
+    }
+    expectNoTextOverText("the file error box");
     tap("AlertFile/btOK");
     ASSERT_TRUE(atHome());
 }

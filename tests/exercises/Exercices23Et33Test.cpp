@@ -244,6 +244,7 @@ TEST_F(Exercices23Et33Tour, ProbaBadInputLeavesTheQuestionOpen) {
     tap("tValide");
     EXPECT_EQ(text("Clavier01/val1"), "150");
     EXPECT_EQ(text("sortie"), "Une probabilité ne peut pas être supérieure à 100% !!");
+    expectNoTextOverText("a refusal in the percentage notation");
 }
 
 TEST_F(Exercices23Et33Tour, ProbaCorrectionShowsTheKeyAsItIsStored) {

@@ -82,6 +82,34 @@ bool covered(QRgb painted, QRgb final) {
            std::abs(qBlue(painted) - qBlue(final)) > tolerance;
 }
 
+/// Whether two boxes share more than a fifth of the smaller one each way: a line's box is taller than its
+/// letters.
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect common = a.intersected(b);
+    return common.w > 0.2 * std::min(a.w, b.w) && common.h > 0.2 * std::min(a.h, b.h);
+}
+
+/// A text drawn twice in one piece, a little apart, is its own shadow; one written again on the same spot,
+/// as a mark over a label, leaves no trace as it fades.
+bool isShadow(const TextField& a, const Rect& boxA, const TextField& b, const Rect& boxB) {
+    const Point apart = boxA.centre() - boxB.centre();
+    return a.text() == b.text() && (a.parent() == b.parent() || std::hypot(apart.x, apart.y) < 2);
+}
+
+void textsOverTexts(Piece& screen, std::vector<std::string>& faults) {
+    std::vector<std::pair<const TextField*, Rect>> texts;
+    forEachPiece(screen, [&](const Piece& piece) {
+        if (const TextField* field = shownText(piece); field && !field->text().empty())
+            texts.emplace_back(field, field->toStage().map(field->textBox()));
+    });
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (overlap(texts[i].second, texts[j].second) &&
+                !isShadow(*texts[i].first, texts[i].second, *texts[j].first, texts[j].second))
+                faults.push_back("over one another: " + texts[i].first->text() + " | " +
+                                 texts[j].first->text());
+}
+
 } // namespace
 
 std::vector<std::string> layoutFaults(const Stage& stage) {
@@ -101,6 +129,12 @@ std::vector<std::string> layoutFaults(const Stage& stage) {
     return faults;
 }
 
+std::vector<std::string> textsOverTexts(const Stage& stage) {
+    std::vector<std::string> faults;
+    for (const auto& screen : stage.root().children())
+        textsOverTexts(*screen, faults);
+    return faults;
+}
 std::vector<std::string> smallThings(const Stage& stage) {
     const double unit = stage.size.h / 768;
     std::vector<std::string> things;

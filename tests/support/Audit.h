@@ -8,6 +8,11 @@ namespace pof::test {
 /// or a control that can be seen but lies off the window.
 std::vector<std::string> layoutFaults(const Stage& stage);
 
+/// Texts that lie over one another on one screen; a dialog and the screen behind its veil are two.
+/// Each piece paints at its own opacity, so what lies under another shows through it as they fade: a text
+/// that is covered is not hidden.
+std::vector<std::string> textsOverTexts(const Stage& stage);
+
 /// What is small for a child in this window: texts under 18 pixels and controls under 44, at 768 high.
 std::vector<std::string> smallThings(const Stage& stage);
 

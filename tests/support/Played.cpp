@@ -19,10 +19,18 @@ void Played::expectGoodLayout(const std::string& what) {
         ADD_FAILURE() << what << ": " << fault;
 }
 
+void Played::expectNoTextOverText(const std::string& what) {
+    for (const std::string& fault : textsOverTexts(stage()))
+        ADD_FAILURE() << what << ": " << fault;
+}
+
 void Played::snapshot(const std::string& name) {
     expectGoodLayout(name);
     for (const std::string& fault : poorContrasts(stage()))
         ADD_FAILURE() << name << ": hard to read, " << fault;
+    // Pieces that move, such as items being shuffled, may pass over one another.
+    if (stage().idle())
+        expectNoTextOverText(name);
     if (options().screenshots.empty())
         return;
     savePicture(options().screenshots / (name + ".png"));

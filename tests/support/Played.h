@@ -28,8 +28,10 @@ protected:
 
     /// Fails if something is cut, squeezed or off the window.
     void expectGoodLayout(const std::string& what);
-    /// The same, and also if a text is hard to read on its ground; a picture of that name if pictures are
-    /// asked for.
+    /// Fails if two texts of one screen lie over one another.
+    void expectNoTextOverText(const std::string& what);
+    /// The layout, the contrast of every text on its ground and, once nothing moves, texts over texts; a
+    /// picture of that name if pictures are asked for.
     void snapshot(const std::string& name);
     /// Replaces a file of `folder`, such as "/data/CM1/exercice11.xml" or "/stores/zelboSO.json".
     void writeFile(const std::string& path, const std::string& content);

@@ -48,6 +48,36 @@ TEST_F(Menus, BoxesShowTheChoiceAndStartAfreshAtEachVisit) {
     EXPECT_EQ(piece("boxNiveaux").frame(), 1);
 }
 
+TEST_F(Menus, EachOptionIsWrittenOnceAsTheMenuShrinksAway) {
+    // Each piece fades on its own, so a face that lies under another shows through it.
+    const auto written = [this](const std::string& words) {
+        int count = 0;
+        forEachPiece(piece("boxQuestions"), [&](const Piece& shown) {
+            if (const auto* field = dynamic_cast<const TextField*>(&shown))
+                count += field->text() == words && opacity(*field) > 0 ? 1 : 0;
+        });
+        return count;
+    };
+    for (const auto& [box, option] : {std::pair{"boxQuestions/bt01", "5"}, {"boxQuestions/bt02", "10"}}) {
+        SCOPED_TRACE(option);
+        open(15);
+        tap(box);
+        touch("btValider");
+        int frames = 0;
+        onFrame = [&] {
+            if (find("Menu15")) {
+                ++frames;
+                EXPECT_EQ(written("5"), 1);
+                EXPECT_EQ(written("10"), 1);
+            }
+        };
+        settle();
+        onFrame = {};
+        EXPECT_GT(frames, 10);
+        quitAndConfirm();
+    }
+}
+
 TEST_F(Menus, EveryBoxSetsTheLengthAndTheLevelOfItsSeries) {
     const std::pair<int, int> niveauxDe[] = {{11, 0}, {13, 0}, {14, 0}, {15, 0}, {21, 0},
                                              {23, 2}, {25, 0}, {31, 0}, {32, 3}, {33, 3}};
