@@ -1,5 +1,6 @@
 #include "banks/FichiersQuestions.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 
 #include <set>
 
@@ -162,12 +163,15 @@ TEST_F(Exercice31, MessageCountsTheMisplacedLabels) {
         {{1, 2, 3, 5}, "Presque : Seul un événement n'est pas placé correctement !"},
     };
     startOn("Un dé.");
+    Tally tally(*this, 5);
     for (const auto& [places, message] : cases) {
         for (int number = 1; number <= 4; ++number)
             put(number, places.at(number - 1));
         tap("btValider");
         EXPECT_EQ(text("Correc31/val"), message);
         expectGoodLayout(message);
+        // "Presque" is still a wrong answer.
+        tally.marked(false);
         tap("btAffiche");
         tapAnywhere();
     }
