@@ -1,5 +1,6 @@
 #include "banks/issues/Banques21.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 
 #include <map>
 #include <set>
@@ -59,6 +60,7 @@ using Exercice21Tour = Exercice21;
 
 TEST_F(Exercice21Tour, TicksOutcomesRightAndWrongOnEveryDevice) {
     start(21, 10);
+    Tally tally(*this, 10);
     std::map<std::string, std::set<std::pair<std::string, std::vector<std::string>>>> asked;
     for (int question = 1; question <= 10; ++question) {
         const bool right = asked[device().name].empty();
@@ -77,7 +79,8 @@ TEST_F(Exercice21Tour, TicksOutcomesRightAndWrongOnEveryDevice) {
         snapshot(name + "-question");
 
         tap("btValider");
-        EXPECT_EQ(sounds.back(), right ? "Juste" : "Faux");
+        EXPECT_EQ(piece("Rep21").frame(), right ? 1 : 2);
+        tally.marked(piece("Rep21").frame() == 1);
         for (const std::string& expected : boxes(true)) {
             EXPECT_EQ(colour(expected), std::ranges::count(ticked, expected) > 0 ? vert : violet);
             EXPECT_TRUE(sees(expected + "/coche"));
@@ -89,6 +92,7 @@ TEST_F(Exercice21Tour, TicksOutcomesRightAndWrongOnEveryDevice) {
     }
     for (const auto& [frame, device] : devices)
         EXPECT_EQ(asked[device.name].size(), 2U) << device.name;
+    tally.ended();
     EXPECT_EQ(text("scoreT"), "50 %");
 }
 

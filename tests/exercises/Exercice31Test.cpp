@@ -54,6 +54,7 @@ using Exercice31Tour = Exercice31;
 
 TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
     start(31);
+    Tally tally(*this, 5);
     const std::string held = label(key().begin()->first);
     stage().pointer.press(centre(held));
     stage().pointer.move(centre(held) - Point{0, 0.06 * stage().size.h});
@@ -65,7 +66,8 @@ TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
     placeRight();
     snapshot("31-2-place");
     tap("btValider");
-    EXPECT_EQ(sounds.back(), "Juste");
+    EXPECT_EQ(piece("Correc31").frame(), 1);
+    tally.marked(piece("Correc31").frame() == 1);
     snapshot("31-3-juste");
     tapAnywhere();
 
@@ -76,7 +78,8 @@ TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
     snapshot("31-4-place-prise");
     put(last, firstPlace);
     tap("btValider");
-    EXPECT_EQ(sounds.back(), "Faux");
+    EXPECT_EQ(piece("Correc31").frame(), 2);
+    tally.marked(piece("Correc31").frame() == 1);
     EXPECT_TRUE(sees(label(first) + "/faux") && !sees(label(first) + "/juste"));
     EXPECT_FALSE(canTouch(label(first)));
     snapshot("31-5-faux");
@@ -90,8 +93,10 @@ TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
         tapAnywhere();
         placeRight();
         tap("btValider");
+        tally.marked(piece("Correc31").frame() == 1);
     }
     tapAnywhere();
+    tally.ended();
     EXPECT_EQ(text("scoreT"), "80 %");
     EXPECT_EQ(find("Ligne6"), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "exercises/level3/CorrectionSac.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 
 namespace pof::test {
 namespace {
@@ -68,12 +69,14 @@ TEST_F(Exercice32Tour, BagFilledWrongThenRightAtEachLevel) {
     for (int niveau = 1; niveau <= 3; ++niveau) {
         const std::string name = numerote("32-", niveau);
         start(32, 10, niveau);
+        Tally tally(*this, 10);
         snapshot(name + "a-question");
         fill(false);
         settle();
         snapshot(name + "b-rempli");
         tap("btValider");
-        EXPECT_EQ(sounds.back(), "Faux");
+        EXPECT_NE(piece("Correc32").frame(), 1);
+        tally.marked(piece("Correc32").frame() == 1);
         EXPECT_EQ(piece("dos").shadow().color, rouge);
         EXPECT_FALSE(canTouch("btValider") || canTouch("btPlus"));
         snapshot(name + "c-faux");
@@ -83,10 +86,12 @@ TEST_F(Exercice32Tour, BagFilledWrongThenRightAtEachLevel) {
             EXPECT_THAT(bag(), IsEmpty());
             fill(true);
             tap("btValider");
+            tally.marked(piece("Correc32").frame() == 1);
         }
         EXPECT_EQ(piece("dos").shadow().color.alpha, 0);
         snapshot(name + "d-juste");
         tapAnywhere();
+        tally.ended();
         EXPECT_EQ(text("scoreT"), "90 %");
         restart();
     }
