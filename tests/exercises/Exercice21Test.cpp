@@ -3,6 +3,7 @@
 #include "tests/support/Tally.h"
 
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace pof::test {
@@ -94,6 +95,29 @@ TEST_F(Exercice21Tour, TicksOutcomesRightAndWrongOnEveryDevice) {
         EXPECT_EQ(asked[device.name].size(), 2U) << device.name;
     tally.ended();
     EXPECT_EQ(text("scoreT"), "50 %");
+}
+
+TEST_F(Exercice21, EachSeriesDrawsItsQuestionsAfreshFromTheWholeBank) {
+    const auto questionOf = [](const QuestionIssues& q) {
+        return q.evt + " " + testing::PrintToString(q.values);
+    };
+    std::map<std::string, std::vector<std::string>> opening;
+    for (const auto& [frame, device] : devices)
+        for (const QuestionIssues& q : device.bank() | std::views::take(2))
+            opening[device.name].push_back(questionOf(q));
+    start(21, 10);
+    std::vector<std::map<std::string, std::vector<std::string>>> series(2);
+    for (auto& asked : series) {
+        for (int question = 1; question <= 10; ++question) {
+            asked[device().name].push_back(questionOf(shown()));
+            tick({box(0), "btValider"});
+            tapAnywhere();
+        }
+        EXPECT_NE(asked, opening);
+        for (const char* button : {"btRefaire", "boxQuestions/bt02", "btValider"})
+            tap(button);
+    }
+    EXPECT_NE(series.front(), series.back());
 }
 
 TEST_F(Exercice21, OneBoxTooManyOrTooFewIsWrong) {
