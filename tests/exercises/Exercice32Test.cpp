@@ -2,6 +2,8 @@
 #include "tests/support/Played.h"
 #include "tests/support/Tally.h"
 
+#include <set>
+
 namespace pof::test {
 namespace {
 
@@ -94,6 +96,30 @@ TEST_F(Exercice32Tour, BagFilledWrongThenRightAtEachLevel) {
         tally.ended();
         EXPECT_EQ(text("scoreT"), "90 %");
         restart();
+    }
+}
+
+TEST_F(Exercice32, EachSeriesAsksTenDifferentTargetsDrawnAfresh) {
+    for (const int niveau : {1, 2}) {
+        SCOPED_TRACE(niveau);
+        start(32, 10, niveau);
+        std::vector<std::vector<std::string>> series(2);
+        for (std::vector<std::string>& asked : series) {
+            for (int question = 1; question <= 10; ++question) {
+                const auto [num, deno] = target();
+                asked.push_back(std::to_string(num) + "/" + std::to_string(deno));
+                fill(true);
+                tap("btValider");
+                tapAnywhere();
+            }
+            EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), 10U);
+            for (const std::string& button : {std::string("btRefaire"), std::string("boxQuestions/bt02"),
+                                              numerote("boxNiveaux/bt0", niveau), std::string("btValider")})
+                tap(button);
+        }
+        EXPECT_NE(series.front(), series.back());
+        quitAndConfirm();
+        ASSERT_TRUE(atHome());
     }
 }
 
