@@ -182,6 +182,26 @@ TEST_F(Exercice31, MessageCountsTheMisplacedLabels) {
     }
 }
 
+TEST_F(Exercice31, TenDifferentRowsThenARedoDrawsOthers) {
+    const auto play = [this](int nbQuestions) {
+        std::vector<std::string> asked;
+        for (int question = 1; question <= nbQuestions; ++question) {
+            asked.push_back(text("Exo31/val"));
+            placeRight();
+            tap("btValider");
+            tapAnywhere();
+        }
+        return asked;
+    };
+    start(31, 10);
+    std::vector<std::string> first = play(10);
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 10U);
+    tap("btRefaire");
+    tap("btValider");
+    first.resize(5);
+    EXPECT_NE(play(5), first);
+}
+
 TEST_F(Exercice31, TooFewRowsOrABadFileGiveTheErrorBoxAndTheLineLeaves) {
     const std::string good = row("A.") + row("B.") + row("C.") + row("D.");
     const std::string twoZeros = "<r><q>E.</q><e>0</e><e>b</e><e>c</e><e>d</e><e>0</e></r>";
