@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace pof::test {
 namespace {
 
@@ -16,15 +18,17 @@ std::string twoDigits(int number) {
 
 } // namespace
 
-Tally::Tally(Pupil& pupil, int nbQuestions)
-    : pupil(pupil), nbQuestions(nbQuestions), sounds(pupil.sounds.size()) {}
+Tally::Tally(Pupil& pupil, int nbQuestions) : pupil(pupil), nbQuestions(nbQuestions), seen(pupil.sounds) {}
 
 std::vector<std::string> Tally::heard() {
+    // A test may clear the sounds in between: all that it has heard since is then new.
+    const auto& all = pupil.sounds;
+    const bool kept = all.size() >= seen.size() && std::equal(seen.begin(), seen.end(), all.begin());
     std::vector<std::string> verdicts;
-    for (; sounds < pupil.sounds.size(); ++sounds)
-        if (pupil.sounds[sounds] == "Juste" || pupil.sounds[sounds] == "Faux" ||
-            pupil.sounds[sounds] == "End")
-            verdicts.push_back(pupil.sounds[sounds]);
+    for (auto sound = all.begin() + (kept ? std::ssize(seen) : 0); sound != all.end(); ++sound)
+        if (*sound == "Juste" || *sound == "Faux" || *sound == "End")
+            verdicts.push_back(*sound);
+    seen = all;
     return verdicts;
 }
 

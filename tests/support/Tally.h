@@ -26,7 +26,7 @@ private:
     const int nbQuestions;
     int asked_ = 0;
     int rights = 0;
-    std::size_t sounds = 0;
+    std::vector<std::string> seen; ///< The sounds at the last look.
 };
 
 } // namespace pof::test
