@@ -5,7 +5,8 @@
 namespace pof::test {
 
 /// The account that a series gives the pupil, held against the verdicts that its screen shows: the sound of
-/// each verdict, the question counter, the running score and its bar, then the end screen.
+/// each verdict, the question counter, the running score and its bar where the series has a top bar, then the
+/// end screen.
 /// The verdict comes from the test, read off the screen; never from the series' own judgement.
 class Tally {
 public:
@@ -15,8 +16,6 @@ public:
     void marked(bool right);
     /// Once the end screen is at rest.
     void ended();
-
-    int asked() const { return asked_; }
 
 private:
     /// The sounds heard since the last look.
