@@ -1,5 +1,6 @@
 #include "banks/FichiersQuestions.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 #include "ui/Ecrans.h"
 
 #include <set>
@@ -101,6 +102,27 @@ TEST_F(Exercice11, EveryRowFitsItsPanels) {
         piece("Correc11").field("val").setText(row.explication);
         expectGoodLayout(row.question);
     }
+}
+
+TEST_F(Exercice11, TheFileSaysWhichAnswerIsRight) {
+    // Each row names its own answer, so that the key is read here apart from the app's reader.
+    std::string rows;
+    for (const char* reponse : {"true", "false", "true", "false", "false"})
+        rows +=
+            "<e><q>Oui ou non ? " + std::string(reponse) + "</q><r>" + reponse + "</r><x>Parce que.</x></e>";
+    writeFile(QuestionHasard::fichier, "<a>" + rows + "</a>");
+    start(11);
+    Tally tally(*this, 5);
+    for (int question = 1; question <= 5; ++question) {
+        const bool oui = text("Exo11/val").ends_with("true");
+        // Right on the odd questions, wrong on the even ones.
+        const std::string chosen = (oui == (question % 2 == 1)) ? "Bt11Oui" : "Bt11Non";
+        tap(chosen);
+        EXPECT_EQ(piece(chosen).frame(), question % 2 == 1 ? 2 : 3) << text("Exo11/val");
+        tally.marked(piece(chosen).frame() == 2);
+        tapAnywhere();
+    }
+    tally.ended();
 }
 
 TEST_F(Exercice11, ButtonGrowsUnderTheMouseAndAlwaysComesBack) {

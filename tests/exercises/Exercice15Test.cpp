@@ -1,5 +1,6 @@
 #include "banks/issues/Banques15.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 
 #include <map>
 #include <set>
@@ -50,6 +51,7 @@ using Exercice15Tour = Exercice15;
 
 TEST_F(Exercice15Tour, CountsOutcomesRightAndWrongOnEveryDevice) {
     start(15, 10);
+    Tally tally(*this, 10);
     const Rect atRest = piece("Exo15").stageBox();
     std::map<std::string, std::set<std::string>> asked;
     for (int question = 1; question <= 10; ++question) {
@@ -63,7 +65,8 @@ TEST_F(Exercice15Tour, CountsOutcomesRightAndWrongOnEveryDevice) {
         snapshot(name + "-question");
 
         answer(right);
-        EXPECT_EQ(sounds.back(), right ? "Juste" : "Faux");
+        EXPECT_EQ(piece("Rep15").frame(), right ? 1 : 2);
+        tally.marked(piece("Rep15").frame() == 1);
         EXPECT_EQ(colour(button(true)), vert);
         EXPECT_EQ(colour(button(false)), right ? 0xBEBEBE : rouge);
         EXPECT_TRUE(reads(shown().commentaire));
@@ -73,6 +76,7 @@ TEST_F(Exercice15Tour, CountsOutcomesRightAndWrongOnEveryDevice) {
     }
     for (const auto& [frame, name] : kinds)
         EXPECT_EQ(asked[name].size(), 2U) << name;
+    tally.ended();
     EXPECT_EQ(text("scoreT"), "50 %");
 }
 

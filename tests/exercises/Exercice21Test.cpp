@@ -1,7 +1,9 @@
 #include "banks/issues/Banques21.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace pof::test {
@@ -59,6 +61,7 @@ using Exercice21Tour = Exercice21;
 
 TEST_F(Exercice21Tour, TicksOutcomesRightAndWrongOnEveryDevice) {
     start(21, 10);
+    Tally tally(*this, 10);
     std::map<std::string, std::set<std::pair<std::string, std::vector<std::string>>>> asked;
     for (int question = 1; question <= 10; ++question) {
         const bool right = asked[device().name].empty();
@@ -77,7 +80,8 @@ TEST_F(Exercice21Tour, TicksOutcomesRightAndWrongOnEveryDevice) {
         snapshot(name + "-question");
 
         tap("btValider");
-        EXPECT_EQ(sounds.back(), right ? "Juste" : "Faux");
+        EXPECT_EQ(piece("Rep21").frame(), right ? 1 : 2);
+        tally.marked(piece("Rep21").frame() == 1);
         for (const std::string& expected : boxes(true)) {
             EXPECT_EQ(colour(expected), std::ranges::count(ticked, expected) > 0 ? vert : violet);
             EXPECT_TRUE(sees(expected + "/coche"));
@@ -89,7 +93,31 @@ TEST_F(Exercice21Tour, TicksOutcomesRightAndWrongOnEveryDevice) {
     }
     for (const auto& [frame, device] : devices)
         EXPECT_EQ(asked[device.name].size(), 2U) << device.name;
+    tally.ended();
     EXPECT_EQ(text("scoreT"), "50 %");
+}
+
+TEST_F(Exercice21, EachSeriesDrawsItsQuestionsAfreshFromTheWholeBank) {
+    const auto questionOf = [](const QuestionIssues& q) {
+        return q.evt + " " + testing::PrintToString(q.values);
+    };
+    std::map<std::string, std::vector<std::string>> opening;
+    for (const auto& [frame, device] : devices)
+        for (const QuestionIssues& q : device.bank() | std::views::take(2))
+            opening[device.name].push_back(questionOf(q));
+    start(21, 10);
+    std::vector<std::map<std::string, std::vector<std::string>>> series(2);
+    for (auto& asked : series) {
+        for (int question = 1; question <= 10; ++question) {
+            asked[device().name].push_back(questionOf(shown()));
+            tick({box(0), "btValider"});
+            tapAnywhere();
+        }
+        EXPECT_NE(asked, opening);
+        for (const char* button : {"btRefaire", "boxQuestions/bt02", "btValider"})
+            tap(button);
+    }
+    EXPECT_NE(series.front(), series.back());
 }
 
 TEST_F(Exercice21, OneBoxTooManyOrTooFewIsWrong) {

@@ -1,4 +1,5 @@
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 
 namespace pof::test {
 namespace {
@@ -49,6 +50,7 @@ TEST_F(Exercice22Tour, TheTenQuestionsAndTheSavedResult) {
     open(22);
     EXPECT_EQ(text("Menu22/val"), "-");
     tap("Menu22/btValider");
+    Tally tally(*this, 10);
     for (int n = 1; n <= 10; ++n) {
         const bool right = n % 3 != 0;
         snapshot("22-" + deuxChiffres(n) + "-question");
@@ -58,10 +60,12 @@ TEST_F(Exercice22Tour, TheTenQuestionsAndTheSavedResult) {
         EXPECT_EQ(halo(choice(true)), vert.rgb);
         EXPECT_EQ(halo(choice(false)) == rouge.rgb, !right);
         EXPECT_EQ(marker(n), (right ? vert : rouge).rgb);
+        tally.marked(marker(n) == vert.rgb);
         EXPECT_EQ(sees("ClipExit"), n < 10);
         snapshot("22-" + deuxChiffres(n) + "-reponse");
         tapAnywhere();
     }
+    tally.ended();
     EXPECT_EQ(text("scoreT"), "70 %");
     EXPECT_THAT(onStage(), ElementsAre("FondMenu", "Titre22", "FinExo"));
     restart();

@@ -1,6 +1,7 @@
 #include "common/Billes.h"
 #include "common/ZoneProba.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 
 namespace pof::test {
 namespace {
@@ -59,11 +60,13 @@ using Exercice25Tour = Exercice25;
 
 TEST_F(Exercice25Tour, MarblesColouredRightThenWrong) {
     start(25);
+    Tally tally(*this, 5);
     snapshot("25-1-question");
     colour(true);
     snapshot("25-2-colorie");
     tap("btValider");
-    EXPECT_EQ(sounds.back(), "Juste");
+    EXPECT_EQ(piece("reponse").frame(), 1);
+    tally.marked(piece("reponse").frame() == 1);
     EXPECT_TRUE(reads("est effectivement un événement"));
     EXPECT_FALSE(canTouch(marble(1)));
     snapshot("25-3-juste");
@@ -74,7 +77,8 @@ TEST_F(Exercice25Tour, MarblesColouredRightThenWrong) {
         const int place = markedPlace();
         colour(false);
         tap("btValider");
-        EXPECT_EQ(sounds.back(), "Faux");
+        EXPECT_EQ(piece("reponse").frame(), 2);
+        tally.marked(piece("reponse").frame() == 1);
         EXPECT_EQ(frames("exemple").size(), total);
         EXPECT_EQ(placeOfExample(), place);
         EXPECT_TRUE(std::ranges::is_sorted(frames("exemple"), std::greater()));
@@ -86,6 +90,7 @@ TEST_F(Exercice25Tour, MarblesColouredRightThenWrong) {
         "en vert (et l'autre moitié en bleu) !\nJ'ai affiché un coloriage qui correspond à la situation demandée :");
     expectGoodLayout("the longest correction");
     tapAnywhere();
+    tally.ended();
     EXPECT_EQ(text("scoreT"), "20 %");
 }
 

@@ -1,5 +1,6 @@
 #include "banks/FichiersQuestions.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 
 #include <set>
 
@@ -53,6 +54,7 @@ using Exercice31Tour = Exercice31;
 
 TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
     start(31);
+    Tally tally(*this, 5);
     const std::string held = label(key().begin()->first);
     stage().pointer.press(centre(held));
     stage().pointer.move(centre(held) - Point{0, 0.06 * stage().size.h});
@@ -64,7 +66,8 @@ TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
     placeRight();
     snapshot("31-2-place");
     tap("btValider");
-    EXPECT_EQ(sounds.back(), "Juste");
+    EXPECT_EQ(piece("Correc31").frame(), 1);
+    tally.marked(piece("Correc31").frame() == 1);
     snapshot("31-3-juste");
     tapAnywhere();
 
@@ -75,7 +78,8 @@ TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
     snapshot("31-4-place-prise");
     put(last, firstPlace);
     tap("btValider");
-    EXPECT_EQ(sounds.back(), "Faux");
+    EXPECT_EQ(piece("Correc31").frame(), 2);
+    tally.marked(piece("Correc31").frame() == 1);
     EXPECT_TRUE(sees(label(first) + "/faux") && !sees(label(first) + "/juste"));
     EXPECT_FALSE(canTouch(label(first)));
     snapshot("31-5-faux");
@@ -90,8 +94,10 @@ TEST_F(Exercice31Tour, LabelsDraggedRightThenWrong) {
         tapAnywhere();
         placeRight();
         tap("btValider");
+        tally.marked(piece("Correc31").frame() == 1);
     }
     tapAnywhere();
+    tally.ended();
     EXPECT_EQ(text("scoreT"), "80 %");
     EXPECT_EQ(find("Ligne6"), nullptr);
 }
@@ -174,15 +180,38 @@ TEST_F(Exercice31, MessageCountsTheMisplacedLabels) {
         {{1, 2, 3, 5}, "Presque : Seul un événement n'est pas placé correctement !"},
     };
     startOn("Un dé.");
+    Tally tally(*this, 5);
     for (const auto& [places, message] : cases) {
         for (int number = 1; number <= 4; ++number)
             put(number, places.at(number - 1));
         tap("btValider");
         EXPECT_EQ(text("Correc31/val"), message);
         expectGoodLayout(message);
+        // "Presque" is still a wrong answer.
+        tally.marked(false);
         tap("btAffiche");
         tapAnywhere();
     }
+}
+
+TEST_F(Exercice31, TenDifferentRowsThenARedoDrawsOthers) {
+    const auto play = [this](int nbQuestions) {
+        std::vector<std::string> asked;
+        for (int question = 1; question <= nbQuestions; ++question) {
+            asked.push_back(text("Exo31/val"));
+            placeRight();
+            tap("btValider");
+            tapAnywhere();
+        }
+        return asked;
+    };
+    start(31, 10);
+    std::vector<std::string> first = play(10);
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 10U);
+    tap("btRefaire");
+    tap("btValider");
+    first.resize(5);
+    EXPECT_NE(play(5), first);
 }
 
 TEST_F(Exercice31, TooFewRowsOrABadFileGiveTheErrorBoxAndTheLineLeaves) {

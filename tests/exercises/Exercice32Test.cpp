@@ -1,5 +1,8 @@
 #include "exercises/level3/CorrectionSac.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
+
+#include <set>
 
 namespace pof::test {
 namespace {
@@ -68,12 +71,14 @@ TEST_F(Exercice32Tour, BagFilledWrongThenRightAtEachLevel) {
     for (int niveau = 1; niveau <= 3; ++niveau) {
         const std::string name = numerote("32-", niveau);
         start(32, 10, niveau);
+        Tally tally(*this, 10);
         snapshot(name + "a-question");
         fill(false);
         settle();
         snapshot(name + "b-rempli");
         tap("btValider");
-        EXPECT_EQ(sounds.back(), "Faux");
+        EXPECT_NE(piece("Correc32").frame(), 1);
+        tally.marked(piece("Correc32").frame() == 1);
         EXPECT_EQ(piece("dos").shadow().color, rouge);
         EXPECT_FALSE(canTouch("btValider") || canTouch("btPlus"));
         snapshot(name + "c-faux");
@@ -83,12 +88,38 @@ TEST_F(Exercice32Tour, BagFilledWrongThenRightAtEachLevel) {
             EXPECT_THAT(bag(), IsEmpty());
             fill(true);
             tap("btValider");
+            tally.marked(piece("Correc32").frame() == 1);
         }
         EXPECT_EQ(piece("dos").shadow().color.alpha, 0);
         snapshot(name + "d-juste");
         tapAnywhere();
+        tally.ended();
         EXPECT_EQ(text("scoreT"), "90 %");
         restart();
+    }
+}
+
+TEST_F(Exercice32, EachSeriesAsksTenDifferentTargetsDrawnAfresh) {
+    for (const int niveau : {1, 2}) {
+        SCOPED_TRACE(niveau);
+        start(32, 10, niveau);
+        std::vector<std::vector<std::string>> series(2);
+        for (std::vector<std::string>& asked : series) {
+            for (int question = 1; question <= 10; ++question) {
+                const auto [num, deno] = target();
+                asked.push_back(std::to_string(num) + "/" + std::to_string(deno));
+                fill(true);
+                tap("btValider");
+                tapAnywhere();
+            }
+            EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), 10U);
+            for (const std::string& button : {std::string("btRefaire"), std::string("boxQuestions/bt02"),
+                                              numerote("boxNiveaux/bt0", niveau), std::string("btValider")})
+                tap(button);
+        }
+        EXPECT_NE(series.front(), series.back());
+        quitAndConfirm();
+        ASSERT_TRUE(atHome());
     }
 }
 

@@ -1,5 +1,9 @@
 #include "banks/FichiersQuestions.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
+
+#include <ranges>
+#include <set>
 
 namespace pof::test {
 namespace {
@@ -14,6 +18,15 @@ protected:
         throw std::runtime_error("the question is not in the file");
     }
     int wrong() { return (right() + 1) % 5 + 1; }
+    /// A degree next to the right one, above or below it by turns.
+    int nextTo(int question) {
+        const int degree = right();
+        return degree == 1 || (degree != 5 && question % 2 == 1) ? degree + 1 : degree - 1;
+    }
+    /// What the correction panel says: "Bravo", or the right degree.
+    bool shownRight() const { return piece(exo + "/reponse").frame() == 1; }
+    /// The question on screen, situation and event.
+    std::string shown() const { return text(exo + "/val") + " " + text(exo + "/val2"); }
     std::string control(int degree) const {
         return numerote(exo + "/bt", exo == "Exo13" ? degree - 1 : degree);
     }
@@ -106,11 +119,16 @@ TEST_F(Exercices13Et14, WholeSeriesEndEachWay) {
                                                                           {14, 10, 3, "70 %", 3, true}}) {
         SCOPED_TRACE(numExo * 100 + nbQuestions);
         begin(numExo, nbQuestions);
+        Tally tally(*this, nbQuestions);
         for (int question = 1; question <= nbQuestions; ++question) {
-            answer(question <= wrongs ? wrong() : right());
+            // A degree one place off is as wrong as any other.
+            answer(question <= wrongs ? nextTo(question) : right());
             EXPECT_EQ(reads(words.at(right() - 1)), question <= wrongs);
+            EXPECT_EQ(shownRight(), question > wrongs);
+            tally.marked(shownRight());
             tapAnywhere();
         }
+        tally.ended();
         EXPECT_EQ(text("scoreT"), score);
         for (int star = 1; star <= 5; ++star)
             EXPECT_EQ(sees(numerote("fiveStars/s", star)), star <= stars);
@@ -126,6 +144,31 @@ TEST_F(Exercices13Et14, WholeSeriesEndEachWay) {
         }
         ASSERT_TRUE(atHome());
         EXPECT_FALSE(sees("confettis"));
+    }
+}
+
+TEST_F(Exercices13Et14, EachSeriesDrawsItsQuestionsAfreshFromTheWholeFile) {
+    std::vector<std::string> opening;
+    for (const QuestionDegre& row : lireQuestions<QuestionDegre>(files()) | std::views::take(5))
+        opening.push_back(row.situation + " " + row.evenement);
+    for (const int numExo : {13, 14}) {
+        SCOPED_TRACE(numExo);
+        begin(numExo);
+        std::vector<std::vector<std::string>> series(2);
+        for (std::vector<std::string>& asked : series) {
+            for (int question = 1; question <= 5; ++question) {
+                asked.push_back(shown());
+                answer(right());
+                tapAnywhere();
+            }
+            EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), 5U);
+            EXPECT_NE(asked, opening);
+            tap("btRefaire");
+            tap("btValider");
+        }
+        EXPECT_NE(series.front(), series.back());
+        quitAndConfirm();
+        ASSERT_TRUE(atHome());
     }
 }
 

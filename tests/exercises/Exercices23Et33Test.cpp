@@ -3,6 +3,7 @@
 #include "scene/TextField.h"
 #include "tests/support/Counting.h"
 #include "tests/support/Played.h"
+#include "tests/support/Tally.h"
 
 #include <set>
 
@@ -133,6 +134,7 @@ protected:
     /// time. Notes the devices met, and the notations as 11 to 13.
     void playSeries(int numExo, int niveau, std::set<std::pair<int, bool>>& met) {
         begin(numExo, 10, niveau);
+        Tally tally(*this, 10);
         for (int question = 0; question < 10; ++question) {
             const bool right = question % 2 == 0;
             const std::string name = std::to_string(numExo) + "-" + std::to_string(niveau) + "-" +
@@ -152,9 +154,11 @@ protected:
                 met.insert({10 + answerIn(1 + question / 2 % 3, right), right});
             else
                 EXPECT_EQ(answer(right ? chances() : oneOff(chances())), right) << text(exo + "/val");
+            tally.marked(piece(correc).frame() == 1);
             snapshot(name + (right ? "-juste" : "-faux"));
             tapAnywhere();
         }
+        tally.ended();
         EXPECT_EQ(text("scoreT"), "50 %");
         tap("FinExo/btQuitter");
         EXPECT_TRUE(atHome());
