@@ -59,6 +59,9 @@ struct ToJson {
     QJsonValue operator()(const Stores::Kept& kept) const { return fromText(kept.text); }
 };
 
+/// What some editors write at the start of a UTF-8 file.
+constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+
 /// The JSON object of a file; of one that is cut short or damaged, the members that lie whole before the
 /// damage. The parser tells where it failed, so one pass over the text finds where the last sound member
 /// ends.
@@ -67,7 +70,8 @@ QJsonObject soundPart(const QByteArray& bytes) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error == QJsonParseError::NoError)
         return document.object();
-    if (!bytes.trimmed().startsWith('{'))
+    // The parser passes over a byte-order mark, so the scan below does too.
+    if (!bytes.sliced(bytes.startsWith(byteOrderMark) ? byteOrderMark.size() : 0).trimmed().startsWith('{'))
         return {};
 
     // Where members of the object itself end, up to the place of failure.

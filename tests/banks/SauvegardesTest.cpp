@@ -59,6 +59,13 @@ TEST_F(Stored, DamagedStoreKeepsWhatIsSound) {
         {R"({"n":"\",[{\\","de":[0,1,2,0,0,1],"exist":true} and more)", {{1, 2, 0, 0}, 1}},
         {R"({"exist":true,"de":[0,1,2,0,0,1] "piece")", {{1, 2, 0, 0}, 1}},
         {R"({"de":[0,1,2,0,0,1],"exist":true,"n":"cut)", {{1, 2, 0, 0}, 1}},
+        // A byte-order mark, as some editors write one.
+        {"\xEF\xBB\xBF"
+         R"({"exist":true,"de":[0,1,2,0,0,1]})",
+         {{1, 2, 0, 0}, 1}},
+        {"\xEF\xBB\xBF"
+         R"( {"de":[0,1,2,0,0,1],"exist":true,"piece":[0,1,)",
+         {{1, 2, 0, 0}, 1}},
         {"\xFF\xFE,", {}},
         {"", {}},
     };
