@@ -1,6 +1,8 @@
 #include "devices/Flechette.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace pof {

@@ -122,7 +122,8 @@ double Roue::vitesseVersUnSecteur(double angle, int secteurs) {
     while (true) {
         const double arret = debut + margeDuPointeur + (ouverture - 2 * margeDuPointeur) * hasard.uniforme();
         const double parcours = std::fmod(std::fmod(arret - angle, 360) + 360, 360);
-        // A few stops lie in the slight gaps between the ends of spins one tick apart: another is drawn.
+        // Should a stop lie in a gap between the ends of spins one tick apart, another is drawn. With the
+        // wheel's speeds and slowing no stop does, so this is only a safeguard.
         const std::vector<double> vitesses = vitessesVers(parcours);
         if (!vitesses.empty())
             return vitesses.at(

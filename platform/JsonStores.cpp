@@ -120,6 +120,13 @@ QJsonObject soundPart(const QByteArray& bytes) {
         }
     }
 
+    // The parser places its failure at the start of a word that the text ends on, though the word may be
+    // whole.
+    if (depth == 1 && !inText && !(inWord && inNumber))
+        for (qsizetype i = failure; i < bytes.size() && std::isalpha(static_cast<unsigned char>(bytes.at(i)));
+             ++i)
+            valueEnd = i + 1;
+
     // The parser may report its failure past the word that it could not read and the comma after it: the last
     // few commas are tried in turn.
     for (const qsizetype end : {valueEnd > commas[2] ? valueEnd : -1, commas[2], commas[1], commas[0]}) {

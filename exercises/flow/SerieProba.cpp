@@ -121,9 +121,10 @@ void SerieProba::teinteChamp(int champ, bool juste) {
 
 void SerieProba::teintePaire(Fraction reponse, bool juste) {
     const auto [chances, total] = reponse;
-    const int favorables = cle().numerateur * nbIssues / cle().denominateur;
     const bool totalJuste = total == nbIssues || total == cle().denominateur;
-    const bool chancesJustes = !totalJuste && (chances == favorables || chances == cle().numerateur);
+    // The chances fit when they are the key's share of the device's outcomes, or the key's own numerator.
+    const bool chancesJustes = !totalJuste && (chances * cle().denominateur == cle().numerateur * nbIssues ||
+                                               chances == cle().numerateur);
     if (juste || !chancesJustes)
         teinteChamp(1, juste);
     if (juste || !totalJuste)

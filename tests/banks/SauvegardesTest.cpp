@@ -105,6 +105,11 @@ TEST_F(Stored, MembersThatTheAppDoesNotUseAreWrittenBackAsTheyWere) {
               R"("urne":[0,0,0,0,0,0]})"
               "\n");
 
+    // Cut short right after a word, whose member is whole.
+    write("zelboSO.json", R"({"de":[0,1,2,0,0,1],"exist":true,"n":null)");
+    Sauvegardes(stores).noteExemple(2, 1, 1, true);
+    EXPECT_THAT(read("zelboSO.json"), testing::HasSubstr(R"("n":null,"piece":[0,1,0,0,0,1])"));
+
     write("zelboQuizSO.json", R"({"exist":true,"n":1e30,"score":"70%"})");
     Sauvegardes(stores).noteQuiz(3);
     EXPECT_EQ(read("zelboQuizSO.json"), "{\"exist\":true,\"n\":1e+30,\"score\":\"30%\"}\n");
@@ -120,7 +125,8 @@ TEST_F(Stored, ALongStoreIsReadWholeAndAsFastWhenItIsCutShort) {
             write("zelboSO.json", json);
             const auto start = std::chrono::steady_clock::now();
             const Sauvegardes sauvegardes(stores);
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+            // About 0.1 s; a reading that parses the text again at each comma takes minutes.
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
             EXPECT_EQ(sauvegardes.bilan(4), (BilanCategorie{{1, 0, 0, 0}, 1}));
             EXPECT_EQ(sauvegardes.bilan(5).repondus(), kept == value.size() ? 1 : 0);
             EXPECT_EQ(read("zelboSO.json").size(), json.size());

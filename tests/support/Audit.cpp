@@ -135,6 +135,7 @@ std::vector<std::string> textsOverTexts(const Stage& stage) {
         textsOverTexts(*screen, faults);
     return faults;
 }
+
 std::vector<std::string> smallThings(const Stage& stage) {
     const double unit = stage.size.h / 768;
     std::vector<std::string> things;
